@@ -1,0 +1,40 @@
+#include "blink_timers.h"
+
+#include "ui.h"
+
+#include <QWidget>
+
+BlinkTimers::BlinkTimers(QWidget* indicator, int hideUnits, int showUnits, Order order, QObject* parent)
+    : QObject(parent), m_indicator(indicator), m_hideUnits(hideUnits), m_showUnits(showUnits), m_order(order)
+{
+    m_clock.setTimerType(Qt::PreciseTimer);
+    m_clock.setInterval(timing().blinkUnitMs);
+    connect(&m_clock, &QTimer::timeout, this, &BlinkTimers::tick);
+    m_clock.start();
+}
+
+void BlinkTimers::tick()
+{
+    ++m_count;
+    const bool hideDue = m_hideEnabled && m_count % m_hideUnits == 0;
+    const bool showDue = m_count % m_showUnits == 0;
+    if (m_order == Order::ShowThenHide) {
+        if (showDue)
+            Timer2_Timer();
+        if (hideDue)
+            Timer1_Timer();
+    } else {
+        if (hideDue)
+            Timer1_Timer();
+        if (showDue)
+            Timer2_Timer();
+    }
+}
+
+void BlinkTimers::Timer1_Timer() { m_indicator->hide(); }
+
+void BlinkTimers::Timer2_Timer()
+{
+    m_indicator->show();
+    m_hideEnabled = true; // enabling a running timer keeps its count
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The two blink timers of a screen: Timer1 hides the indicator at each tick, Timer2 shows
+// it and enables Timer1, which keeps its own count when it already runs. Both run from the
+// screen's creation and are never stopped.
+#include <QObject>
+#include <QTimer>
+
+class BlinkTimers : public QObject {
+    Q_OBJECT
+public:
+    enum class Order { ShowThenHide, HideThenShow }; // for ticks that fall due together
+
+    // Intervals in blink units (timing().blinkUnitMs, 1000 ms).
+    BlinkTimers(QWidget* indicator, int hideUnits, int showUnits, Order order, QObject* parent);
+
+    // One blink unit passes: the timers whose interval ends now tick.
+    void tick();
+
+private:
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    QWidget* m_indicator;
+    int m_hideUnits;
+    int m_showUnits;
+    Order m_order;
+    bool m_hideEnabled = true;
+    long long m_count = 0;
+    QTimer m_clock; // one precise clock drives both timers, so simultaneous ticks keep their order
+};

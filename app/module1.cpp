@@ -1,0 +1,7 @@
+#include "module1.h"
+
+Module1& shared()
+{
+    static Module1 record;
+    return record;
+}

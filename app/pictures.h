@@ -1,0 +1,13 @@
+#pragma once
+// The panel's eighteen pictures, drawn from the SVG sources in the resources.
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+// The picture's own size in pixels ("picHand" is 365 x 234); empty for an unknown name.
+QSize pictureSize(const QString& name);
+// Draws the picture into target (logical pixels), crisp at any device pixel ratio.
+void drawPicture(QPainter& painter, const QString& name, const QRectF& target);
+bool pictureExists(const QString& name);

@@ -1,0 +1,107 @@
+#include "screen.h"
+
+#include "look.h"
+#include "widgets.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+
+// Turns a mouse release inside a plain widget into a click.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QWidget* target, std::function<void()> handler)
+        : QObject(target), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* widget = static_cast<QWidget*>(watched);
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+                m_handler();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+Screen::Screen(const QString& name, const QString& tag, int widthTwips, int heightTwips, Style style)
+    : QWidget(nullptr), m_tag(tag), m_style(style)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (style == Style::PanelPage) {
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        setFixedSize(look::px(widthTwips), look::px(heightTwips));
+    } else {
+        setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        resize(look::px(widthTwips), look::px(heightTwips));
+    }
+    QPalette p = palette();
+    p.setColor(QPalette::Window, look::colour(look::Navy));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+QString Screen::controlName(const QString& name, int index)
+{
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+QWidget* Screen::control(const QString& name, int index) const
+{
+    return m_controls.value(controlName(name, index), nullptr);
+}
+
+QLabel* Screen::label(const QString& name, int index) const { return control<QLabel>(name, index); }
+
+TextBox* Screen::textBox(const QString& name, int index) const { return control<TextBox>(name, index); }
+
+void Screen::addControl(QWidget* widget) { m_controls.insert(widget->objectName(), widget); }
+
+void Screen::onClick(const QString& name, int index, std::function<void()> handler)
+{
+    QWidget* widget = control(name, index);
+    Q_ASSERT_X(widget, "Screen::onClick", qPrintable(controlName(name, index)));
+    if (!widget)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
+    else
+        widget->installEventFilter(new ClickFilter(widget, std::move(handler)));
+}
+
+void Screen::placeOnFirstShow()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (m_style != Style::PanelPage)
+        return;
+    const QScreen* desktop = QGuiApplication::primaryScreen();
+    if (!desktop)
+        return;
+    const QRect area = desktop->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    // A panel page has no close box and is left only through its keys; a tour window's
+    // close box hides it. No screen is ever destroyed.
+    if (m_style == Style::PanelPage)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}

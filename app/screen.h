@@ -1,0 +1,59 @@
+#pragma once
+// A screen: one window of the program, created once at start-up and never destroyed.
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class TextBox;
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style {
+        PanelPage,  // borderless, fixed size, centred on the desktop when first shown
+        TourWindow, // small tool window with title bar and close box
+    };
+
+    // name is the screen's name ("frmMaint_main"); size in twips.
+    Screen(const QString& name, const QString& tag, int widthTwips, int heightTwips,
+           Style style = Style::PanelPage);
+
+    QString Tag() const { return m_tag; }
+    Style style() const { return m_style; }
+
+    // The screen's activation work; runs each time it becomes the program's active screen.
+    virtual void Form_Activate() {}
+
+    // Controls by name and index ("Label2", 20 is "Label2(20)"); null when the page has none.
+    QWidget* control(const QString& name, int index = -1) const;
+    template <typename T> T* control(const QString& name, int index = -1) const
+    {
+        return qobject_cast<T*>(control(name, index));
+    }
+    QLabel* label(const QString& name, int index = -1) const;
+    TextBox* textBox(const QString& name, int index = -1) const;
+    void addControl(QWidget* widget); // by its object name; the page builder calls it
+
+    // Runs handler on a click of the named control (button, label, box, image).
+    void onClick(const QString& name, int index, std::function<void()> handler);
+    void onClick(const QString& name, std::function<void()> handler) { onClick(name, -1, std::move(handler)); }
+
+    // Places the screen in the centre of the desktop, once, before it is first shown.
+    void placeOnFirstShow();
+
+    static QString controlName(const QString& name, int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString m_tag;
+    Style m_style;
+    bool m_placed = false;
+    QHash<QString, QWidget*> m_controls;
+};
+
+// The screens by name, as the areas create them at start-up.
+using ScreenCatalog = QHash<QString, Screen*>;
+inline void addScreen(ScreenCatalog& catalog, Screen* screen) { catalog.insert(screen->objectName(), screen); }

@@ -1,0 +1,25 @@
+#include "screen_table.h"
+
+const std::array<Registration, 61> kRegistrations = {{
+    {0, "main_screen_view1"},      {1, "main_screen_view2"},     {2, "frmGraph_main"},
+    {3, "frmGraph_view2"},         {5, "frmDetails_main"},       {6, "frmDetails_pg2"},
+    {7, "frmDetails_pg3"},         {8, "frmDetails_pg4"},        {10, "frmError_main"},
+    {11, "frmMaint_main"},         {12, "frmGraphSelect_main"},  {20, "frmCal_main"},
+    {21, "frmManCalDetailPg1"},    {22, "frmManCalDetailPg2"},   {23, "frmManCalDetailPg3"},
+    {24, "frmManCalDetailPg4"},    {25, "frmManCalDetailPg5"},   {26, "frmManCalDetailPg6"},
+    {27, "frmManCalDetailPg2"},    {30, "frmManCalDetailPg8"},   {31, "frmManCalDetailPg9"},
+    {32, "frmManCalDetailPg7"},    {33, "frmManCalDetailPg10"},  {34, "frmSemiCalDetailPg1"},
+    {35, "frmSemiCalDetailPg1"},   {36, "frmSemiCalDetailPg2"},  {38, "frmSemiCalDetailPg3"},
+    {37, "frmSemiCalDetailPg5"},   {40, "frmIndChk_main"},       {60, "frmBlowbk_main"},
+    {80, "frmExec_main"},          {81, "frmDisplaySetupPg1"},   {82, "frmCalSetupPg1"},
+    {83, "frmIndChkSetupPg1"},     {84, "frmBlowBackSetupPg1"},  {85, "frmAOChkPg1"},
+    {86, "frmDOChkPg1"},           {87, "frmChnlCrdPwr"},        {91, "frmCalSetupPg2"},
+    {92, "frmDisplaySetUpPg2"},    {93, "frmNumEntry"},          {100, "frmComm_main"},
+    {101, "frmBasicSetUpPg1"},     {302, "frmBasicSetupPg2"},    {102, "frmAOSetupPg1"},
+    {310, "frmAOSetupPg2"},        {311, "frmAOSetupPg5"},       {312, "frmAOSetupPg3"},
+    {313, "frmAOSetupPg4"},        {103, "frmAlarmSetupPg1"},    {314, "frmAlarmSetupPg2"},
+    {315, "frmAlarmSetupPg3"},     {316, "frmAlarmSetupPg4"},    {909, "frmNumEntry"},
+    {910, "frmNumEntry"},          {400, "frmNotesPg1"},         {401, "frmNotesPg2"},
+    {402, "frmNotesPg5"},          {403, "frmNotesPg3"},         {404, "frmNotesPg4"},
+    {405, "frmNotesPg6"},
+}};

@@ -1,0 +1,6 @@
+#include "entry_screens.h"
+
+void createEntryScreens(ScreenCatalog& catalog)
+{
+    Q_UNUSED(catalog);
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "screen.h"
+
+// Creates the number-entry screen.
+void createEntryScreens(ScreenCatalog& catalog);

@@ -1,0 +1,537 @@
+#include "settings_database.h"
+
+#include "number_texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <memory>
+#include <string_view>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#ifndef SIMPANEL_SETTINGS_FOLDER
+#define SIMPANEL_SETTINGS_FOLDER ""
+#endif
+
+namespace {
+
+// The program's own list of the fields of "Main Menu", in column order.
+constexpr SettingsField kFields[] = {
+    /*  0 */ {"Language", "English"},
+    /*  1 */ {"Display Contrast", 50.0},
+    /*  2 */ {"Display Backlight", 80.0},
+    /*  3 */ {"Display Units", "% O2"},
+    /*  4 */ {"Channel 1 Detector type", "Zirconia"},
+    /*  5 */ {"Channel 2 Detector type", "Zirconia"},
+    /*  6 */ {"Channel 3 Detector type", "Zirconia"},
+    /*  7 */ {"Channel 4 Detector type", "Zirconia"},
+    /*  8 */ {"Channel 5 Detector type", "Zirconia"},
+    /*  9 */ {"Channel 6 Detector type", "Zirconia"},
+    /* 10 */ {"Channel 7 Detector type", "Zirconia"},
+    /* 11 */ {"Channel 8 Detector type", "Zirconia"},
+    /* 12 */ {"Channel 1 Range", 25.0},
+    /* 13 */ {"Channel 2 Range", 25.0},
+    /* 14 */ {"Channel 3 Range", 25.0},
+    /* 15 */ {"Channel 4 Range", 25.0},
+    /* 16 */ {"Channel 5 Range", 25.0},
+    /* 17 */ {"Channel 6 Range", 25.0},
+    /* 18 */ {"Channel 7 Range", 25.0},
+    /* 19 */ {"Channel 8 Range", 25.0},
+    /* 20 */ {"Alarm 1 Setpoint", 19.5},
+    /* 21 */ {"Alarm 1 Mode", "Low"},
+    /* 22 */ {"Alarm 2 Setpoint", 23.5},
+    /* 23 */ {"Alarm 2 Mode", "High"},
+    /* 24 */ {"Alarm Delay time", 5.0},
+    /* 25 */ {"Alarm Latch", "Off"},
+    /* 26 */ {"Relay 1 Function", "Alarm 1"},
+    /* 27 */ {"Relay 2 Function", "Alarm 2"},
+    /* 28 */ {"Relay 3 Function", "Fault"},
+    /* 29 */ {"Output Range", 25.0},
+    /* 30 */ {"Output Signal", "4-20 mA"},
+    /* 31 */ {"Cal Mode", "Manual"},
+    /* 32 */ {"Zero Gas", 1.0},
+    /* 33 */ {"Span Gas", 21.0},
+    /* 34 */ {"Cal cal time", 10.0},
+    /* 35 */ {"Cal Purge time", 2.0},
+    /* 36 */ {"Cal Interval days", 30.0},
+    /* 37 */ {"Cal Drift limit", 2.0},
+    /* 38 */ {"Display Trend period", 60.0},
+    /* 39 */ {"Display Decimal places", 2.0},
+    /* 40 */ {"Display Auto return time", 30.0},
+    /* 41 */ {"Sample Flow alarm", "On"},
+    /* 42 */ {"Sample Pump", "On"},
+    /* 43 */ {"Comm Address", 1.0},
+    /* 44 */ {"Comm Baud rate", 9600.0},
+    /* 45 */ {"Security Code", "0000"},
+    /* 46 */ {"Security Level", 1.0},
+};
+constexpr int kFieldCount = int(std::size(kFields));
+
+static_assert(std::string_view(kFields[32].name) == "Zero Gas");
+static_assert(std::string_view(kFields[33].name) == "Span Gas");
+static_assert(std::string_view(kFields[40].name) == "Display Auto return time");
+
+constexpr int kBusyTimeoutMs = 250;
+
+// ---- The small RAII layer over the C library ---------------------------------------------
+
+struct CloseDatabase {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// Why an access failed: a short text for the user and the engine's words for the log.
+struct Failure {
+    QString reason;
+    QString detail;
+};
+
+QString engineMessage(sqlite3* db, int code)
+{
+    return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+}
+
+// The user's reason for an engine result code (SQLITE_ERROR is told apart by diagnose()).
+QString reasonFor(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("The settings file is in use by another program.");
+    case SQLITE_READONLY:
+        return QStringLiteral("The settings file is read-only.");
+    case SQLITE_NOTADB:
+        return QStringLiteral("The settings file is not a database.");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("The settings file is damaged.");
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("The settings file cannot be opened.");
+    case SQLITE_FULL:
+        return QStringLiteral("The disk of the settings file is full.");
+    case SQLITE_IOERR:
+        return QStringLiteral("The settings file cannot be read or written.");
+    default:
+        return QStringLiteral("The settings file cannot be used.");
+    }
+}
+
+Failure failureFor(sqlite3* db, int code) { return {reasonFor(code), engineMessage(db, code)}; }
+
+QByteArray quoted(const char* identifier)
+{
+    QByteArray text(identifier);
+    text.replace('"', "\"\"");
+    return '"' + text + '"';
+}
+
+int positionOf(const QString& name)
+{
+    for (int i = 0; i < kFieldCount; ++i)
+        if (name == QLatin1String(kFields[i].name))
+            return i;
+    return -1;
+}
+
+Statement prepare(sqlite3* db, const QByteArray& sql, int* code)
+{
+    sqlite3_stmt* raw = nullptr;
+    *code = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &raw, nullptr);
+    return Statement(raw);
+}
+
+// Runs a statement without results.
+int execute(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+bool tableHasColumn(sqlite3* db, const char* column, bool* tableFound)
+{
+    int code = 0;
+    Statement statement = prepare(db, "SELECT name FROM pragma_table_info(?1)", &code);
+    *tableFound = false;
+    if (code != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(statement.get(), 1, kSettingsTableName, -1, SQLITE_STATIC);
+    bool found = false;
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        *tableFound = true;
+        const auto name = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        if (column && name && sqlite3_stricmp(name, column) == 0)
+            found = true;
+    }
+    return found;
+}
+
+// Tells a missing table or field apart from other errors of a statement that did not compile.
+Failure diagnose(sqlite3* db, int code, const char* column)
+{
+    Failure failure = failureFor(db, code);
+    if ((code & 0xff) != SQLITE_ERROR)
+        return failure;
+    bool tableFound = false;
+    const bool columnFound = tableHasColumn(db, column, &tableFound);
+    if (!tableFound)
+        failure.reason = QStringLiteral("The settings file has no table \"%1\".")
+                             .arg(QLatin1String(kSettingsTableName));
+    else if (column && !columnFound)
+        failure.reason = QStringLiteral("The settings file has no field \"%1\".")
+                             .arg(QLatin1String(column));
+    return failure;
+}
+
+void bindNumber(sqlite3_stmt* statement, int index, double value)
+{
+    // Whole numbers go in as integers, so that a text field gets "5" and not "5.0".
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
+        sqlite3_bind_int64(statement, index, static_cast<sqlite3_int64>(value));
+    else
+        sqlite3_bind_double(statement, index, value);
+}
+
+// A value of a result column as text; no value for one that has no text form.
+std::optional<QString> columnText(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return FormatDouble(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    case SQLITE_NULL:
+        return QString();
+    default:
+        return std::nullopt;
+    }
+}
+
+void syncFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+// Fills a new, empty database file with the table and its one record of defaults.
+std::optional<Failure> buildNewFile(const QString& path)
+{
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);
+    if (code != SQLITE_OK)
+        return failureFor(db.get(), code);
+
+    QByteArray create = "CREATE TABLE " + quoted(kSettingsTableName) + " (";
+    QByteArray insert = "INSERT INTO " + quoted(kSettingsTableName) + " VALUES (";
+    for (int i = 0; i < kFieldCount; ++i) {
+        const char* type = std::holds_alternative<double>(kFields[i].defaultValue) ? " REAL" : " TEXT";
+        create += (i ? ", " : "") + quoted(kFields[i].name) + type;
+        insert += (i ? ", ?" : "?");
+    }
+    create += ")";
+    insert += ")";
+
+    if ((code = execute(db.get(), "BEGIN")) != SQLITE_OK
+        || (code = execute(db.get(), create.constData())) != SQLITE_OK)
+        return failureFor(db.get(), code);
+    Statement statement = prepare(db.get(), insert, &code);
+    if (code != SQLITE_OK)
+        return failureFor(db.get(), code);
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (const auto* number = std::get_if<double>(&kFields[i].defaultValue))
+            bindNumber(statement.get(), i + 1, *number);
+        else
+            sqlite3_bind_text(statement.get(), i + 1, std::get<const char*>(kFields[i].defaultValue),
+                              -1, SQLITE_STATIC);
+    }
+    if ((code = sqlite3_step(statement.get())) != SQLITE_DONE)
+        return failureFor(db.get(), code);
+    statement.reset();
+    if ((code = execute(db.get(), "COMMIT")) != SQLITE_OK)
+        return failureFor(db.get(), code);
+    if ((code = sqlite3_close(db.release())) != SQLITE_OK)
+        return Failure{reasonFor(code), QString::fromUtf8(sqlite3_errstr(code))};
+    return std::nullopt;
+}
+
+// Creates the file when it is missing: built under a temporary name in the same folder and
+// renamed into place, so that the file name never stands for a half-made file.
+std::optional<Failure> createIfMissing(const QString& folder, const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return std::nullopt;
+    const Failure cannotCreate{QStringLiteral("The settings file cannot be created."), QString()};
+    if (!QDir().mkpath(folder))
+        return Failure{cannotCreate.reason, QStringLiteral("cannot make the folder")};
+
+    QString temporary;
+    {
+        QFile reserve; // a unique name, reserved by creating the (empty) file
+        for (int attempt = 0; attempt < 100 && temporary.isEmpty(); ++attempt) {
+            reserve.setFileName(QStringLiteral("%1/.%2.new-%3-%4")
+                                    .arg(folder, QLatin1String(kSettingsFileName))
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(attempt));
+            if (reserve.open(QIODevice::NewOnly | QIODevice::WriteOnly))
+                temporary = reserve.fileName();
+        }
+        if (temporary.isEmpty())
+            return Failure{cannotCreate.reason, reserve.errorString()};
+    }
+
+    if (auto failure = buildNewFile(temporary)) {
+        QFile::remove(temporary);
+        QFile::remove(temporary + QStringLiteral("-journal"));
+        return failure;
+    }
+    if (!QFile::rename(temporary, path)) {
+        QFile::remove(temporary);
+        if (QFileInfo::exists(path)) // made by another start meanwhile: use that one
+            return std::nullopt;
+        return Failure{cannotCreate.reason, QStringLiteral("cannot rename the new file")};
+    }
+    syncFolder(folder);
+    return std::nullopt;
+}
+
+// One access: makes the file if needed and opens it; the destructor closes it.
+class Access {
+public:
+    std::optional<Failure> open()
+    {
+        const QString folder = settingsFolder();
+        m_path = QDir(folder).filePath(QLatin1String(kSettingsFileName));
+        if (auto failure = createIfMissing(folder, m_path))
+            return failure;
+        sqlite3* raw = nullptr;
+        const int code = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &raw,
+                                         SQLITE_OPEN_READWRITE, nullptr);
+        m_db.reset(raw);
+        if (code != SQLITE_OK)
+            return failureFor(m_db.get(), code);
+        sqlite3_extended_result_codes(m_db.get(), 1);
+        sqlite3_busy_timeout(m_db.get(), kBusyTimeoutMs);
+        return std::nullopt;
+    }
+
+    sqlite3* db() const { return m_db.get(); }
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+    Database m_db;
+};
+
+// Rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(sqlite3* db) : m_db(db) {}
+    ~Transaction()
+    {
+        if (!m_done)
+            execute(m_db, "ROLLBACK");
+    }
+    int commit()
+    {
+        const int code = execute(m_db, "COMMIT");
+        m_done = code == SQLITE_OK;
+        return code;
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    sqlite3* m_db;
+    bool m_done = false;
+};
+
+void logFailure(const QString& path, const QString& what, const Failure& failure)
+{
+    QString line = QStringLiteral("Settings database \"%1\": %2: %3").arg(path, what, failure.reason);
+    if (!failure.detail.isEmpty() && failure.detail != failure.reason)
+        line += QStringLiteral(" (%1)").arg(failure.detail);
+    qWarning().noquote() << line;
+}
+
+QString readWhat(const QStringList& names)
+{
+    return QStringLiteral("reading \"%1\"").arg(names.join(QStringLiteral("\", \"")));
+}
+
+} // namespace
+
+std::span<const SettingsField> settingsFields() { return kFields; }
+
+namespace {
+QString& folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString settingsFolder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    const QString configured = QString::fromUtf8(SIMPANEL_SETTINGS_FOLDER);
+    if (!configured.isEmpty())
+        return configured;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Simpanel");
+}
+
+void setSettingsFolder(const QString& folder) { folderOverride() = folder; }
+
+QString settingsFilePath()
+{
+    return QDir(settingsFolder()).filePath(QLatin1String(kSettingsFileName));
+}
+
+std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames)
+{
+    std::vector<std::optional<QString>> values(fieldNames.size());
+    std::vector<int> positions;
+    QStringList unknown;
+    for (const QString& name : fieldNames) {
+        positions.push_back(positionOf(name));
+        if (positions.back() < 0)
+            unknown << name;
+    }
+    if (!unknown.isEmpty())
+        logFailure(settingsFilePath(), readWhat(unknown),
+                   {QStringLiteral("not a field of the program's list"), QString()});
+    if (unknown.size() == fieldNames.size())
+        return values;
+
+    Access access;
+    if (auto failure = access.open()) {
+        logFailure(access.path(), readWhat(fieldNames), *failure);
+        return values;
+    }
+    // The whole first record; fields are matched by name, so no name goes into the query.
+    int code = 0;
+    Statement statement = prepare(
+        access.db(), "SELECT * FROM " + quoted(kSettingsTableName) + " ORDER BY rowid LIMIT 1", &code);
+    if (code != SQLITE_OK) {
+        logFailure(access.path(), readWhat(fieldNames), diagnose(access.db(), code, nullptr));
+        return values;
+    }
+    code = sqlite3_step(statement.get());
+    if (code == SQLITE_DONE) {
+        logFailure(access.path(), readWhat(fieldNames),
+                   {QStringLiteral("The settings table has no record."), QString()});
+        return values;
+    }
+    if (code != SQLITE_ROW) {
+        logFailure(access.path(), readWhat(fieldNames), failureFor(access.db(), code));
+        return values;
+    }
+
+    QStringList missing;
+    QStringList noText;
+    const int columns = sqlite3_column_count(statement.get());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (positions[i] < 0)
+            continue;
+        const char* name = kFields[positions[i]].name;
+        int column = 0;
+        while (column < columns && sqlite3_stricmp(sqlite3_column_name(statement.get(), column), name) != 0)
+            ++column;
+        if (column == columns)
+            missing << fieldNames[qsizetype(i)];
+        else if (!(values[i] = columnText(statement.get(), column)))
+            noText << fieldNames[qsizetype(i)];
+    }
+    if (!missing.isEmpty())
+        logFailure(access.path(), readWhat(missing),
+                   {QStringLiteral("The settings file has no such field."), QString()});
+    if (!noText.isEmpty())
+        logFailure(access.path(), readWhat(noText),
+                   {QStringLiteral("The field holds no text or number."), QString()});
+    return values;
+}
+
+std::optional<QString> readSetting(const QString& fieldName)
+{
+    return readSettings({fieldName}).front();
+}
+
+std::optional<QString> readSetting(int position)
+{
+    if (position < 0 || position >= kFieldCount) {
+        logFailure(settingsFilePath(), QStringLiteral("reading position %1").arg(position),
+                   {QStringLiteral("not a position of the program's list"), QString()});
+        return std::nullopt;
+    }
+    return readSetting(QLatin1String(kFields[position].name));
+}
+
+bool writeSetting(int position, double value, QString* error)
+{
+    const QString what = QStringLiteral("writing position %1").arg(position);
+    const auto fail = [&](const QString& path, const Failure& failure) {
+        logFailure(path, what, failure);
+        if (error)
+            *error = failure.reason;
+        return false;
+    };
+    if (position < 0 || position >= kFieldCount)
+        return fail(settingsFilePath(), {QStringLiteral("There is no setting at position %1.").arg(position), {}});
+    if (!std::isfinite(value))
+        return fail(settingsFilePath(), {QStringLiteral("The value is not a number."), {}});
+    const char* name = kFields[position].name;
+
+    Access access;
+    if (auto failure = access.open())
+        return fail(access.path(), *failure);
+    sqlite3* db = access.db();
+    int code = execute(db, "PRAGMA synchronous = FULL");
+    if (code != SQLITE_OK)
+        return fail(access.path(), failureFor(db, code));
+    // Takes the write lock at once, so a busy file fails here before anything is changed.
+    if ((code = execute(db, "BEGIN IMMEDIATE")) != SQLITE_OK)
+        return fail(access.path(), failureFor(db, code));
+    Transaction transaction(db);
+
+    const QByteArray table = quoted(kSettingsTableName);
+    Statement statement = prepare(db, "UPDATE " + table + " SET " + quoted(name) + " = ?1 WHERE rowid = "
+                                          "(SELECT rowid FROM " + table + " ORDER BY rowid LIMIT 1)", &code);
+    if (code != SQLITE_OK)
+        return fail(access.path(), diagnose(db, code, name));
+    bindNumber(statement.get(), 1, value);
+    if ((code = sqlite3_step(statement.get())) != SQLITE_DONE)
+        return fail(access.path(), failureFor(db, code));
+    if (sqlite3_changes(db) != 1)
+        return fail(access.path(), {QStringLiteral("The settings table has no record."), {}});
+    statement.reset();
+    if ((code = transaction.commit()) != SQLITE_OK)
+        return fail(access.path(), failureFor(db, code));
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The settings database: the SQLite file "PX61 menuS.mdb" holding the table "Main Menu", of
+// which only the first record (lowest rowid) is used. Every access opens the file, reads or
+// writes, and closes it again; a write is on disk when the call returns. A missing file is
+// created first (folder too), atomically, with one record of the fields' default values.
+// User-interface thread only.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+inline constexpr char kSettingsFileName[] = "PX61 menuS.mdb";
+inline constexpr char kSettingsTableName[] = "Main Menu";
+
+// One field of "Main Menu": its name and what a new file holds in it (a number or a text).
+struct SettingsField {
+    const char* name;
+    std::variant<double, const char*> defaultValue;
+};
+
+// The fields of "Main Menu" in column order: a field's index is its position. Names and
+// positions in queries come from this list only.
+std::span<const SettingsField> settingsFields();
+
+// The folder of the file: the one set by setSettingsFolder, else the build setting
+// SIMPANEL_SETTINGS_FOLDER, else the user's data folder + "/Simpanel".
+QString settingsFolder();
+// Points the layer at another folder (tests, tools); an empty text goes back to the default.
+void setSettingsFolder(const QString& folder);
+QString settingsFilePath();
+
+// The value of a field of the first record as text: a number as FormatDouble writes it
+// (1 is "1", 4.5 is "4.5"), a text as it is, an empty field as an empty text. No value when
+// the field is not in the list or the access fails; then one line goes to standard error.
+std::optional<QString> readSetting(const QString& fieldName);
+std::optional<QString> readSetting(int position);
+// Several fields in one access, in the order asked; each is read as by readSetting.
+std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames);
+
+// Stores the number in the field at the position of the first record, in one transaction.
+// On failure nothing stored changes, the result is false and *error (when given) holds a
+// short reason for the user; one line goes to standard error.
+bool writeSetting(int position, double value, QString* error = nullptr);

@@ -1,0 +1,3 @@
+#include "key_controls.h"
+
+void installKeyControls() {}

@@ -1,0 +1,6 @@
+#include "note_windows.h"
+
+void createNoteWindows(ScreenCatalog& catalog)
+{
+    Q_UNUSED(catalog);
+}

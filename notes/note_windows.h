@@ -1,0 +1,5 @@
+#pragma once
+#include "screen.h"
+
+// Creates the six tour windows.
+void createNoteWindows(ScreenCatalog& catalog);

@@ -1,0 +1,1 @@
+// The library holds the compiled-in resources only.

@@ -1,0 +1,6 @@
+#include "calibration_screens.h"
+
+void createCalibrationScreens(ScreenCatalog& catalog)
+{
+    Q_UNUSED(catalog);
+}

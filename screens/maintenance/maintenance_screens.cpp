@@ -1,0 +1,6 @@
+#include "maintenance_screens.h"
+
+void createMaintenanceScreens(ScreenCatalog& catalog)
+{
+    Q_UNUSED(catalog);
+}

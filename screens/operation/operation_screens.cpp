@@ -1,0 +1,6 @@
+#include "operation_screens.h"
+
+void createOperationScreens(ScreenCatalog& catalog)
+{
+    Q_UNUSED(catalog);
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "screen.h"
+
+// Creates the measurement screens, detail pages, alarm page and trend screens.
+void createOperationScreens(ScreenCatalog& catalog);

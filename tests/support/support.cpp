@@ -1,0 +1,62 @@
+#include "support.h"
+
+#include "module1.h"
+#include "startup.h"
+#include "ui.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace support {
+
+void startProgram(int cycleMs, int stepMs, int blinkMs)
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    timing().cycleMs = cycleMs;
+    timing().stepMs = stepMs;
+    timing().blinkUnitMs = blinkMs;
+    startUp();
+    settle();
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+Screen* screen(const QString& name) { return allScreens().value(name); }
+
+Screen* screenAt(int number) { return shared().frmScreens[size_t(number)]; }
+
+void clickOn(QWidget* widget)
+{
+    Q_ASSERT(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    settle();
+}
+
+void click(const QString& name, int index)
+{
+    Screen* active = activeScreen();
+    QWidget* widget = active ? active->control(name, index) : nullptr;
+    if (!widget)
+        qFatal("no control %s on the active screen %s", qPrintable(Screen::controlName(name, index)),
+               active ? qPrintable(active->objectName()) : "(none)");
+    clickOn(widget);
+}
+
+MessageCapture::MessageCapture()
+{
+    setMessageHook([this](const QString& title, const QString& text) {
+        titles << title;
+        texts << text;
+    });
+}
+
+MessageCapture::~MessageCapture() { setMessageHook({}); }
+
+} // namespace support

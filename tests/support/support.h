@@ -1,0 +1,33 @@
+#pragma once
+// Shared helpers of the tests: start the program, click by control name, capture messages.
+#include "screen.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace support {
+
+// Starts the program once per test process with short time constants: a reading cycle of
+// cycleMs, a run step of stepMs and a blink unit of blinkMs.
+void startProgram(int cycleMs = 2000, int stepMs = 20, int blinkMs = 1000);
+
+// Runs pending events (queued activations, zero timers).
+void settle();
+
+Screen* screen(const QString& name);
+Screen* screenAt(int number);
+
+// Clicks the named control of the active screen in its middle, then settles.
+void click(const QString& name, int index = -1);
+void clickOn(QWidget* widget);
+
+// Collects the program's messages instead of showing boxes, while it lives.
+class MessageCapture {
+public:
+    MessageCapture();
+    ~MessageCapture();
+    QStringList texts;
+    QStringList titles;
+};
+
+} // namespace support

@@ -1,0 +1,329 @@
+// The framework: number texts, text boxes, start-up, the screen table, showing screens,
+// activation, messages and the blink timers.
+#include "blink_timers.h"
+#include "module1.h"
+#include "number_texts.h"
+#include "page_builder.h"
+#include "screen.h"
+#include "support.h"
+#include "ui.h"
+#include "widgets.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <clocale>
+#include <cmath>
+
+namespace {
+
+// A screen that records its activations and the channel each one saw.
+class ProbeScreen : public Screen {
+public:
+    explicit ProbeScreen(const QString& name) : Screen(name, QStringLiteral("1500"), 4980, 3735) {}
+    void Form_Activate() override { seen.append(shared().intChannel); }
+    QList<int> seen;
+};
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void numberTexts_data();
+    void numberTexts();
+    void numberTextsIgnoreTheLocale();
+    void maximumLength_data();
+    void maximumLength();
+    void startUp();
+    void activationRunsAfterTheShowingHandler();
+    void pressOnAnotherWindowActivatesIt();
+    void unregisteredNumberLeavesTheScreen();
+    void demoMessageLines();
+    void blinkOrder();
+    void pageBuilderGeometry();
+
+private:
+    ProbeScreen* m_probeA = nullptr;
+    ProbeScreen* m_probeB = nullptr;
+};
+
+void TestApp::initTestCase()
+{
+    support::startProgram();
+    m_probeA = new ProbeScreen(QStringLiteral("probeA"));
+    m_probeB = new ProbeScreen(QStringLiteral("probeB"));
+    shared().frmScreens[1500] = m_probeA;
+    shared().frmScreens[1501] = m_probeB;
+}
+
+// Each row: which function, its argument, the expected text ("-" for no value).
+void TestApp::numberTexts_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("double 4.2") << "FormatDouble" << 4.2 << "" << "4.2";
+    QTest::newRow("double 19.7") << "FormatDouble" << 19.7 << "" << "19.7";
+    QTest::newRow("double 10.25/3") << "FormatDouble" << 10.25 / 3 << "" << "3.41666666666667";
+    QTest::newRow("double float 20.68") << "FormatDouble" << double(20.68f) << "" << "20.6800003051758";
+    QTest::newRow("double 21") << "FormatDouble" << 21.0 << "" << "21";
+    QTest::newRow("double -0.5") << "FormatDouble" << -0.5 << "" << "-0.5";
+    QTest::newRow("single 5") << "FormatSingle" << 5.0 << "" << "5";
+    QTest::newRow("single 29.98/3") << "FormatSingle" << double(29.98f / 3.0f) << "" << "9.993333";
+    QTest::newRow("integer 3") << "FormatInteger" << 3.0 << "" << "3";
+    QTest::newRow("integer -12") << "FormatInteger" << -12.0 << "" << "-12";
+    QTest::newRow("leading 4.25") << "LeadingValue" << 0.0 << "4.25" << "4.25";
+    QTest::newRow("leading 3x") << "LeadingValue" << 0.0 << "3x" << "3";
+    QTest::newRow("leading empty") << "LeadingValue" << 0.0 << "" << "0";
+    QTest::newRow("leading 750C") << "LeadingValue" << 0.0 << "750C" << "750";
+    QTest::newRow("leading err") << "LeadingValue" << 0.0 << "err" << "0";
+    QTest::newRow("leading blanks") << "LeadingValue" << 0.0 << "  4.2" "7" << "4.27";
+    QTest::newRow("leading two points") << "LeadingValue" << 0.0 << "4.2.1" << "4.2";
+    QTest::newRow("leading sign") << "LeadingValue" << 0.0 << "-1.5V" << "-1.5";
+    QTest::newRow("parse 4.25") << "ParseNumber" << 0.0 << " 4.25 " << "4.25";
+    QTest::newRow("parse -3") << "ParseNumber" << 0.0 << "-3" << "-3";
+    QTest::newRow("parse err") << "ParseNumber" << 0.0 << "err" << "-";
+    QTest::newRow("parse 750C") << "ParseNumber" << 0.0 << "750C" << "-";
+    QTest::newRow("parse empty") << "ParseNumber" << 0.0 << "" << "-";
+    QTest::newRow("parse comma") << "ParseNumber" << 0.0 << "1,5" << "-";
+    QTest::newRow("parse two points") << "ParseNumber" << 0.0 << "4.2.1" << "-";
+    QTest::newRow("parse sign only") << "ParseNumber" << 0.0 << "-" << "-";
+    QTest::newRow("parse huge") << "ParseNumber" << 0.0 << QString(400, u'9') << "-";
+    QTest::newRow("round 2.5") << "RoundToInt16" << 2.5 << "" << "2";
+    QTest::newRow("round 3.5") << "RoundToInt16" << 3.5 << "" << "4";
+    QTest::newRow("round 36.0") << "RoundToInt16" << 36.0 << "" << "36";
+    QTest::newRow("round -2.5") << "RoundToInt16" << -2.5 << "" << "-2";
+    QTest::newRow("round 32767.4") << "RoundToInt16" << 32767.4 << "" << "32767";
+    QTest::newRow("round 32767.5") << "RoundToInt16" << 32767.5 << "" << "-";
+    QTest::newRow("round -32768.5") << "RoundToInt16" << -32768.5 << "" << "-32768";
+    QTest::newRow("round -32769") << "RoundToInt16" << -32769.0 << "" << "-";
+    QTest::newRow("round nan") << "RoundToInt16" << std::nan("") << "" << "-";
+}
+
+static QString evaluate(const QString& function, double number, const QString& text)
+{
+    if (function == u"FormatDouble")
+        return FormatDouble(number);
+    if (function == u"FormatSingle")
+        return FormatSingle(float(number));
+    if (function == u"FormatInteger")
+        return FormatInteger(int(number));
+    if (function == u"LeadingValue")
+        return FormatDouble(LeadingValue(text));
+    if (function == u"ParseNumber") {
+        const auto value = ParseNumber(text);
+        return value ? FormatDouble(*value) : QStringLiteral("-");
+    }
+    const auto value = RoundToInt16(number);
+    return value ? FormatInteger(*value) : QStringLiteral("-");
+}
+
+void TestApp::numberTexts()
+{
+    QFETCH(QString, function);
+    QFETCH(double, number);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(evaluate(function, number, text), expected);
+}
+
+void TestApp::numberTextsIgnoreTheLocale()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char* set = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    QCOMPARE(FormatDouble(10.25 / 3), QStringLiteral("3.41666666666667"));
+    QCOMPARE(FormatSingle(29.98f / 3.0f), QStringLiteral("9.993333"));
+    QCOMPARE(LeadingValue(QStringLiteral("4.25")), 4.25);
+    QCOMPARE(ParseNumber(QStringLiteral("4.5")).value_or(0), 4.5);
+    QVERIFY(!ParseNumber(QStringLiteral("4,5")));
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(before);
+    if (!set)
+        qInfo("de_DE.UTF-8 is not installed here; only Qt's default locale was German");
+}
+
+void TestApp::maximumLength_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("long double") << "3.41666666666667" << "3.41";
+    QTest::newRow("single") << "9.993333" << "9.99";
+    QTest::newRow("above ten") << "10.02667" << "10.0";
+    QTest::newRow("widened float") << "20.6800003051758" << "20.6";
+    QTest::newRow("err") << "err" << "err";
+    QTest::newRow("750C") << "750C" << "750C";
+}
+
+void TestApp::maximumLength()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, kept);
+    TextBox box;
+    box.setMaxLength(4);
+    box.setText(given);
+    QCOMPARE(box.text(), kept);
+    TextArea area;
+    area.setMaxLength(4);
+    area.setText(given);
+    QCOMPARE(area.text(), kept);
+}
+
+void TestApp::startUp()
+{
+    const Module1& state = shared();
+    QCOMPARE(state.intChannel, int16_t(1));
+    Screen* main = support::screen(QStringLiteral("main_screen_view1"));
+    QVERIFY(main);
+    if (QLabel* caption = main->label(QStringLiteral("Label6")))
+        QCOMPARE(caption->text(), QStringLiteral("Ch1"));
+    QVERIFY(support::screen(QStringLiteral("frmNotesPg1"))->isVisible());
+    QVERIFY(main->isVisible());
+    QCOMPARE(activeScreen(), main);
+    QCOMPARE(state.frmScreens[0], main);
+
+    int filled = 0;
+    for (int n = 0; n <= 2000; ++n)
+        if (state.frmScreens[size_t(n)] && n != 1500 && n != 1501)
+            ++filled;
+    QCOMPARE(filled, 61);
+    QCOMPARE(state.frmScreens[22], state.frmScreens[27]);
+    QCOMPARE(state.frmScreens[34], state.frmScreens[35]);
+    QCOMPARE(state.frmScreens[93], state.frmScreens[909]);
+    QCOMPARE(state.frmScreens[93], state.frmScreens[910]);
+    QCOMPARE(state.frmScreens[27]->Tag(), QStringLiteral("22"));
+    for (int n : {4, 9, 28, 29, 104, 105, 303, 406, 2000})
+        QVERIFY2(!state.frmScreens[size_t(n)], qPrintable(QString::number(n)));
+}
+
+void TestApp::activationRunsAfterTheShowingHandler()
+{
+    m_probeA->seen.clear();
+    shared().intChannel = 3;
+    ShowScreen(1500);
+    QCOMPARE(activeScreen(), m_probeA); // active at once
+    QVERIFY(m_probeA->seen.isEmpty());  // but not activated inside the showing call
+    shared().intChannel = 7;            // the showing handler goes on
+    support::settle();
+    QCOMPARE(m_probeA->seen, QList<int>({7}));
+
+    // A screen hidden again before its turn is not activated.
+    m_probeB->seen.clear();
+    ShowScreen(1501);
+    ShowScreen(1500);
+    support::settle();
+    QVERIFY(m_probeB->seen.isEmpty());
+    QCOMPARE(m_probeA->seen.size(), 2);
+    shared().intChannel = 1;
+}
+
+void TestApp::pressOnAnotherWindowActivatesIt()
+{
+    ShowScreen(1500);
+    support::settle();
+    m_probeA->seen.clear();
+    Screen* tour = support::screen(QStringLiteral("frmNotesPg1"));
+    tour->show();
+    QTest::mousePress(tour, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(tour, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(activeScreen(), tour);
+    QVERIFY(m_probeA->seen.isEmpty());
+
+    QTest::mousePress(m_probeA, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(m_probeA, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(activeScreen(), m_probeA);
+    QCOMPARE(m_probeA->seen.size(), 1); // ran before the press was handled
+
+    // A press on the screen that already is active, and a closing message box, activate nothing.
+    QTest::mouseClick(m_probeA, Qt::LeftButton, {}, QPoint(5, 5));
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    MessageBox(QStringLiteral("closing"));
+    support::settle();
+    QCOMPARE(m_probeA->seen.size(), 1);
+}
+
+void TestApp::unregisteredNumberLeavesTheScreen()
+{
+    ShowScreen(1500);
+    support::settle();
+    for (int n : {28, 29, 104, 105, 303, 406}) {
+        ShowScreen(n);
+        support::settle();
+        QCOMPARE(activeScreen(), m_probeA);
+        QVERIFY(m_probeA->isVisible());
+    }
+}
+
+void TestApp::demoMessageLines()
+{
+    support::MessageCapture capture;
+    DemoMessage({QStringLiteral("First line"), QStringLiteral("Second line")});
+    QCOMPARE(capture.titles, QStringList{QStringLiteral("Simpanel")});
+    QCOMPARE(capture.texts.value(0).split(u'\n'),
+             QStringList({QStringLiteral("First line"), QStringLiteral("Second line"),
+                          QStringLiteral("This function is not available on this DEMO")}));
+}
+
+void TestApp::blinkOrder()
+{
+    // Measurement screens: hide every 2 units, show every unit, show first when both fall due.
+    // Run pages: hide every unit, show every 2 units, hide first. Both: 1 unit on, 1 unit off.
+    QWidget onScreen, onRunPage;
+    BlinkTimers measurement(&onScreen, 2, 1, BlinkTimers::Order::ShowThenHide, nullptr);
+    BlinkTimers run(&onRunPage, 1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    onScreen.show();
+    onRunPage.show();
+    QList<bool> screenSeen, runSeen;
+    for (int unit = 1; unit <= 6; ++unit) {
+        measurement.tick();
+        run.tick();
+        screenSeen << onScreen.isVisible();
+        runSeen << onRunPage.isVisible();
+    }
+    QCOMPARE(screenSeen, QList<bool>({true, false, true, false, true, false}));
+    QCOMPARE(runSeen, QList<bool>({false, true, false, true, false, true}));
+}
+
+void TestApp::pageBuilderGeometry()
+{
+    Screen page(QStringLiteral("frmTest"), QStringLiteral("1502"), 4980, 3735);
+    buildPage(page, {
+        title("Calibration", 960, 120, 2535),
+        row(20, 240, 720, 2535, "Manual Calibration"),
+        label("Label3", 3000, 3500, 2000, 495, "past the edge"),
+        label("Label4", 600, 2000, 1500, 495, "behind"),
+        label("Label5", 900, 2100, 1500, 495, "in front").colours(look::Black, look::Orange),
+    });
+    QCOMPARE(page.size(), QSize(332, 249));
+    QLabel* caption = page.label(QStringLiteral("Label2"), 20);
+    QVERIFY(caption);
+    QCOMPARE(caption->geometry(), QRect(64, 48, 169, 33));
+    QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    QCOMPARE(caption->font().pixelSize(), 18);
+    QCOMPARE(caption->font().weight(), QFont::Normal);
+    QCOMPARE(page.control(QStringLiteral("Image1"), 20)->geometry(), QRect(16, 48, 45, 26));
+    QCOMPARE(page.control(QStringLiteral("Image2"), 20)->geometry(), QRect(32, 48, 22, 23));
+    QCOMPARE(page.label(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(page.label(QStringLiteral("Label1"))->font().weight(), QFont::Bold);
+
+    // Reaching past the client edge: cut off there.
+    page.show();
+    QWidget* past = page.control(QStringLiteral("Label3"));
+    QCOMPARE(past->visibleRegion().boundingRect(), QRect(0, 0, 332 - 200, 249 - 233));
+
+    // The later row stands in front.
+    QWidget* behind = page.control(QStringLiteral("Label4"));
+    QWidget* front = page.control(QStringLiteral("Label5"));
+    QCOMPARE(page.childAt(front->geometry().topLeft() + QPoint(2, 2)), front);
+    QVERIFY(page.children().indexOf(behind) < page.children().indexOf(front));
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
