@@ -105,3 +105,17 @@ void Screen::closeEvent(QCloseEvent* event)
     else
         QWidget::closeEvent(event);
 }
+
+namespace {
+ScreenCatalog& catalog()
+{
+    static ScreenCatalog screens;
+    return screens;
+}
+} // namespace
+
+Screen* screenNamed(const QString& name) { return catalog().value(name, nullptr); }
+
+const ScreenCatalog& allScreens() { return catalog(); }
+
+void setAllScreens(const ScreenCatalog& screens) { catalog() = screens; }

@@ -496,7 +496,10 @@ std::optional<QString> readSetting(int position)
 bool writeSetting(int position, double value, QString* error)
 {
     const QString what = QStringLiteral("writing position %1").arg(position);
-    const auto fail = [&](const QString& path, const Failure& failure) {
+    const auto fail = [&](const QString& path, Failure failure) {
+        // Opened, yet the journal beside the file cannot be made: the folder is read-only.
+        if (failure.reason == reasonFor(SQLITE_CANTOPEN) && QFileInfo::exists(path))
+            failure.reason = QStringLiteral("The settings file cannot be written.");
         logFailure(path, what, failure);
         if (error)
             *error = failure.reason;

@@ -1,3 +1,8 @@
 #include "key_controls.h"
 
-void installKeyControls() {}
+#include "arrow_keys.h"
+
+void installKeyControls()
+{
+    installArrowKeys();
+}

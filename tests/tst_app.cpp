@@ -177,11 +177,11 @@ void TestApp::startUp()
 {
     const Module1& state = shared();
     QCOMPARE(state.intChannel, int16_t(1));
-    Screen* main = support::screen(QStringLiteral("main_screen_view1"));
+    Screen* main = screenNamed(QStringLiteral("main_screen_view1"));
     QVERIFY(main);
     if (QLabel* caption = main->label(QStringLiteral("Label6")))
         QCOMPARE(caption->text(), QStringLiteral("Ch1"));
-    QVERIFY(support::screen(QStringLiteral("frmNotesPg1"))->isVisible());
+    QVERIFY(screenNamed(QStringLiteral("frmNotesPg1"))->isVisible());
     QVERIFY(main->isVisible());
     QCOMPARE(activeScreen(), main);
     QCOMPARE(state.frmScreens[0], main);
@@ -226,7 +226,7 @@ void TestApp::pressOnAnotherWindowActivatesIt()
     ShowScreen(1500);
     support::settle();
     m_probeA->seen.clear();
-    Screen* tour = support::screen(QStringLiteral("frmNotesPg1"));
+    Screen* tour = screenNamed(QStringLiteral("frmNotesPg1"));
     tour->show();
     QTest::mousePress(tour, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(tour, Qt::LeftButton, {}, QPoint(5, 5));

@@ -83,6 +83,7 @@ enum class Fault {
     NoRecord,
     NoField,
     ReadOnlyFile,
+    ReadOnlyFolder,
     LockedExclusive,
     LockedReserved,
     FileIsFolder,
@@ -132,6 +133,7 @@ void TestEntry::init()
 
 void TestEntry::cleanup()
 {
+    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
     m_dir.reset();
 }
@@ -249,6 +251,7 @@ void TestEntry::databaseFaults_data()
     QTest::newRow("no record") << Fault::NoRecord << none << none << "no record";
     QTest::newRow("no field") << Fault::NoField << none << "21" << "no field \"Zero Gas\"";
     QTest::newRow("read-only file") << Fault::ReadOnlyFile << "1" << "21" << "read-only";
+    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << "1" << "21" << "cannot be written";
     QTest::newRow("locked, exclusive") << Fault::LockedExclusive << none << none << "in use";
     QTest::newRow("locked, reserved") << Fault::LockedReserved << "1" << "21" << "in use";
     QTest::newRow("file is a folder") << Fault::FileIsFolder << none << none << "cannot be opened";
@@ -290,6 +293,12 @@ void TestEntry::databaseFaults()
             QSKIP("Running as root: file permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        break;
+    case Fault::ReadOnlyFolder: // the file may be written, its journal may not be made
+        if (::geteuid() == 0)
+            QSKIP("Running as root: folder permissions do not stop root's writes.");
+        createDefaultFile();
+        QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
         break;
     case Fault::LockedExclusive:
     case Fault::LockedReserved:

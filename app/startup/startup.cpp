@@ -41,6 +41,7 @@ void createScreens()
         if (!g_screens.contains(name))
             addScreen(g_screens, placeholder(name, r.number));
     }
+    setAllScreens(g_screens);
 }
 
 // The load work of main_screen_view1.
@@ -56,8 +57,6 @@ void Form_Load()
 }
 
 } // namespace
-
-const ScreenCatalog& allScreens() { return g_screens; }
 
 void startUp()
 {

@@ -28,7 +28,7 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-Screen* screen(const QString& name) { return allScreens().value(name); }
+Screen* screen(const QString& name) { return screenNamed(name); }
 
 Screen* screenAt(int number) { return shared().frmScreens[size_t(number)]; }
 

@@ -1,0 +1,3 @@
+#include "arrow_keys.h"
+
+void installArrowKeys() {}

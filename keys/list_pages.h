@@ -1,0 +1,22 @@
+#pragma once
+// The list-page contract between list pages and the keys: rows k are Label2(k) (caption),
+// Image1(k) (hand) and Image2(k) (diamond) on the active screen; the shared list state
+// (intRowStep, intRowFirst, intRowLast, intRowCursor) belongs to the list page activated last.
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+class DropMenu;
+
+// A list page's activation: select the first row, set the list state, and the return screen
+// when given; colour the first caption orange when asked.
+void ActivateListPage(int16_t step, int16_t first, int16_t last, std::optional<int16_t> returnScreen,
+                      bool colourFirst);
+// The Down walk on the active screen, with or without caption colours.
+void StepRowCursor(bool captions);
+// The own-Enter start: intEnterTarget := intRowCursor, that row's caption orange.
+void PickSelectedRow();
+// A page's own Enter on a row with an option list: flips blnMenuOpen and opens or closes it.
+void ToggleDropMenu(DropMenu* list, const QStringList& texts);
+// The Down key's closing of every drop menu of the program, in its order.
+void closeEveryDropMenu();
