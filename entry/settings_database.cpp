@@ -109,6 +109,8 @@ QString engineMessage(sqlite3* db, int code)
 // The user's reason for an engine result code (SQLITE_ERROR is told apart by diagnose()).
 QString reasonFor(int code)
 {
+    if (code == SQLITE_READONLY_DIRECTORY) // no journal can be made beside the file
+        return QStringLiteral("The folder of the settings file is read-only.");
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -496,10 +498,7 @@ std::optional<QString> readSetting(int position)
 bool writeSetting(int position, double value, QString* error)
 {
     const QString what = QStringLiteral("writing position %1").arg(position);
-    const auto fail = [&](const QString& path, Failure failure) {
-        // Opened, yet the journal beside the file cannot be made: the folder is read-only.
-        if (failure.reason == reasonFor(SQLITE_CANTOPEN) && QFileInfo::exists(path))
-            failure.reason = QStringLiteral("The settings file cannot be written.");
+    const auto fail = [&](const QString& path, const Failure& failure) {
         logFailure(path, what, failure);
         if (error)
             *error = failure.reason;

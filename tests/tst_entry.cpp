@@ -251,7 +251,7 @@ void TestEntry::databaseFaults_data()
     QTest::newRow("no record") << Fault::NoRecord << none << none << "no record";
     QTest::newRow("no field") << Fault::NoField << none << "21" << "no field \"Zero Gas\"";
     QTest::newRow("read-only file") << Fault::ReadOnlyFile << "1" << "21" << "read-only";
-    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << "1" << "21" << "cannot be written";
+    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << "1" << "21" << "folder of the settings file is read-only";
     QTest::newRow("locked, exclusive") << Fault::LockedExclusive << none << none << "in use";
     QTest::newRow("locked, reserved") << Fault::LockedReserved << "1" << "21" << "in use";
     QTest::newRow("file is a folder") << Fault::FileIsFolder << none << none << "cannot be opened";
