@@ -4,12 +4,15 @@
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
+#include "pictures.h"
 #include "screen.h"
 #include "support.h"
 #include "ui.h"
 #include "widgets.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLocale>
 #include <QTest>
 #include <clocale>
@@ -43,6 +46,11 @@ private slots:
     void demoMessageLines();
     void blinkOrder();
     void pageBuilderGeometry();
+    void picturesAtTheirSizes_data();
+    void picturesAtTheirSizes();
+    void keyShowsItsPictureUnstretched();
+    void pageSizesAndPlace_data();
+    void pageSizesAndPlace();
 
 private:
     ProbeScreen* m_probeA = nullptr;
@@ -323,6 +331,74 @@ void TestApp::pageBuilderGeometry()
     QWidget* front = page.control(QStringLiteral("Label5"));
     QCOMPARE(page.childAt(front->geometry().topLeft() + QPoint(2, 2)), front);
     QVERIFY(page.children().indexOf(behind) < page.children().indexOf(front));
+}
+
+void TestApp::picturesAtTheirSizes_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    const QSize key(64, 60);
+    for (const char* name : {"picMagnifier", "picEnterKey", "picDoorKey", "picWrenchKey", "picGraphKey",
+                             "picStackKey", "picHomeKey", "picDownKey", "picEnterKey2", "picLeftKey", "picBlankKey"})
+        QTest::newRow(name) << QString::fromLatin1(name) << key;
+    QTest::newRow("picAlarmX") << "picAlarmX" << QSize(63, 63);
+    QTest::newRow("picDiamond") << "picDiamond" << QSize(46, 52);
+    QTest::newRow("picHand") << "picHand" << QSize(365, 234);
+    QTest::newRow("picSmallDown") << "picSmallDown" << QSize(32, 16);
+    QTest::newRow("picSmallUp") << "picSmallUp" << QSize(32, 16);
+    QTest::newRow("picSmallLeft") << "picSmallLeft" << QSize(16, 32);
+    QTest::newRow("picSmallRight") << "picSmallRight" << QSize(16, 32);
+}
+
+void TestApp::picturesAtTheirSizes()
+{
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QVERIFY2(pictureExists(picture), qPrintable(picture));
+    QCOMPARE(pictureSize(picture), size);
+}
+
+// picBlankKey's frame has its 1-pixel right edge at x 61: a key control draws it there, an
+// image box of twice the width stretches it to about x 122.
+void TestApp::keyShowsItsPictureUnstretched()
+{
+    const QColor white(255, 255, 255);
+    KeyControl key(QStringLiteral("cmdTest"), QStringLiteral("picBlankKey"));
+    key.setFixedSize(look::px(1095), look::px(1095));
+    const QImage keyImage = key.grab().toImage();
+    QCOMPARE(keyImage.pixelColor(61, 30), white);
+    QCOMPARE(keyImage.pixelColor(64, 30), look::colour(look::Navy));
+    QCOMPARE(keyImage.pixelColor(30, 70), look::colour(look::Navy));
+
+    ImageBox box(QStringLiteral("picBlankKey"));
+    box.setFixedSize(128, 120);
+    const QImage boxImage = box.grab().toImage();
+    QVERIFY(boxImage.pixelColor(61, 60) != white);
+    QVERIFY(boxImage.pixelColor(122, 60).lightness() > 200 || boxImage.pixelColor(123, 60).lightness() > 200);
+}
+
+void TestApp::pageSizesAndPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("standard") << "frmMaint_main" << QSize(332, 249);
+    QTest::newRow("main_screen_view1") << "main_screen_view1" << QSize(328, 252);
+    QTest::newRow("frmChnlCrdPwr") << "frmChnlCrdPwr" << QSize(324, 249);
+}
+
+void TestApp::pageSizesAndPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    Screen* page = screenNamed(name);
+    QVERIFY(page);
+    QCOMPARE(page->size(), size);
+    showScreen(page);
+    support::settle();
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(page->geometry().topLeft(),
+             desktop.topLeft() + QPoint((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2));
+    QVERIFY(page->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 QTEST_MAIN(TestApp)
