@@ -8,6 +8,7 @@
 #include "note_windows.h"
 #include "operation_screens.h"
 #include "screen_table.h"
+#include "trend_screens.h"
 #include "ui.h"
 
 #include <QLabel>
@@ -32,6 +33,7 @@ Screen* placeholder(const QString& name, int number)
 void createScreens()
 {
     createOperationScreens(g_screens);
+    createTrendScreens(g_screens);
     createCalibrationScreens(g_screens);
     createMaintenanceScreens(g_screens);
     createEntryScreens(g_screens);
