@@ -73,6 +73,7 @@ QLabel* makeLabel(const Ctl& c, QWidget* parent)
 TextBox* makeTextBox(const Ctl& c, QWidget* parent)
 {
     auto* box = new TextBox(parent);
+    box->setFocusPolicy(Qt::ClickFocus); // no caret in a value box until it is touched
     box->setFrame(c.border);
     box->setTextMargins(0, 0, 0, 0);
     box->setFont(look::font(c.points, c.bold, c.family));
@@ -89,6 +90,7 @@ TextBox* makeTextBox(const Ctl& c, QWidget* parent)
 TextArea* makeTextArea(const Ctl& c, QWidget* parent)
 {
     auto* box = new TextArea(parent);
+    box->setFocusPolicy(Qt::ClickFocus);
     box->setFrameStyle(c.border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     box->setFont(look::font(c.points, c.bold, c.family));
     box->setReadOnly(c.readOnly);
@@ -251,6 +253,7 @@ void buildPage(Screen& screen, const Page& page)
             break;
         case Kind::OwnButton: {
             auto* button = new OwnButton(QString::fromLatin1(c.picture), parent);
+            button->setFace(look::colour(c.back));
             button->setEnabled(c.enabled);
             place(button, name, geometry, screen, c.visible);
             break;

@@ -1,6 +1,8 @@
 #include "screen.h"
 
 #include "look.h"
+#include "task_bar.h"
+#include "ui.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
@@ -100,10 +103,19 @@ void Screen::closeEvent(QCloseEvent* event)
 {
     // A panel page has no close box and is left only through its keys; a tour window's
     // close box hides it. No screen is ever destroyed.
-    if (m_style == Style::PanelPage)
+    if (m_style == Style::PanelPage) {
         event->ignore();
-    else
-        QWidget::closeEvent(event);
+        return;
+    }
+    QWidget::closeEvent(event);
+    screenClosed(this);
+}
+
+void Screen::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) // about to be mapped
+        keepOutOfTaskBar(windowHandle());
+    QWidget::showEvent(event);
 }
 
 namespace {

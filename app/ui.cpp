@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -15,6 +17,7 @@
 namespace {
 
 QPointer<Screen> g_active;
+QPointer<Screen> g_lastPanelPage; // the panel page shown last
 MessageHook g_messageHook;
 
 Screen* screenOf(QObject* object)
@@ -83,6 +86,8 @@ void showScreen(Screen* screen)
         g_active->hide();
     screen->placeOnFirstShow();
     screen->show();
+    if (screen->style() == Screen::Style::PanelPage)
+        g_lastPanelPage = screen;
     makeActive(screen);
     queueActivation(screen);
 }
@@ -98,6 +103,16 @@ void showBeside(Screen* screen)
 {
     screen->placeOnFirstShow();
     screen->show();
+}
+
+void screenClosed(Screen* screen)
+{
+    if (screen != g_active)
+        return;
+    if (g_lastPanelPage && g_lastPanelPage != screen && g_lastPanelPage->isVisible()) {
+        makeActive(g_lastPanelPage);
+        queueActivation(g_lastPanelPage);
+    }
 }
 
 void installActivationWatch()
@@ -119,6 +134,8 @@ void MessageBox(const QString& text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, g_active);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setIcon(QIcon()); // no icon, also where the desktop style gives buttons one
     box.exec();
 }
 

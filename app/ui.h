@@ -26,6 +26,10 @@ void showScreen(Screen* screen);
 // Shows a screen without hiding the active one (start-up's first tour window).
 void showBeside(Screen* screen);
 
+// A tour window closed by its close box: when it was the active screen, the panel page on
+// show becomes active again and runs its activation.
+void screenClosed(Screen* screen);
+
 // Watches the program's windows so that a press on another screen activates it first.
 void installActivationWatch();
 

@@ -46,7 +46,7 @@ OwnButton::OwnButton(const QString& picture, QWidget* parent) : QPushButton(pare
 void OwnButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintNavy(this, painter);
+    painter.fillRect(rect(), m_face);
     const QSize size = pictureSize(m_picture);
     QPointF origin((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
     if (isDown())

@@ -51,12 +51,14 @@ class OwnButton : public QPushButton {
 public:
     OwnButton(const QString& picture, QWidget* parent = nullptr);
     QString picture() const { return m_picture; }
+    void setFace(const QColor& face) { m_face = face; update(); } // navy unless a page says otherwise
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QString m_picture;
+    QColor m_face{0, 0, 128};
 };
 
 // A straight line from one point to another, in a colour and a width in pixels.

@@ -1,6 +1,8 @@
 #include "entry_screens.h"
 
+#include "number_entry.h"
+
 void createEntryScreens(ScreenCatalog& catalog)
 {
-    Q_UNUSED(catalog);
+    addScreen(catalog, new frmNumEntry);
 }

@@ -1,7 +1,98 @@
 #include "list_pages.h"
 
-void ActivateListPage(int16_t, int16_t, int16_t, std::optional<int16_t>, bool) {}
-void StepRowCursor(bool) {}
-void PickSelectedRow() {}
-void ToggleDropMenu(DropMenu*, const QStringList&) {}
-void closeEveryDropMenu() {}
+#include "look.h"
+#include "module1.h"
+#include "screen.h"
+#include "ui.h"
+
+#include <QLabel>
+
+namespace {
+
+// Calls f for each row key first, first + step, ..., last; stops where the series passes last.
+template <typename F> void forEachRow(int first, int last, int step, F f)
+{
+    if (step == 0) {
+        f(first);
+        return;
+    }
+    for (int k = first; step > 0 ? k <= last : k >= last; k += step)
+        f(k);
+}
+
+void setShown(Screen* page, const char* control, int k, bool shown)
+{
+    if (QWidget* widget = page->control(QString::fromLatin1(control), k))
+        widget->setVisible(shown);
+}
+
+void showHand(Screen* page, int k, bool shown) { setShown(page, "Image1", k, shown); }
+void showDiamond(Screen* page, int k, bool shown) { setShown(page, "Image2", k, shown); }
+
+} // namespace
+
+void setCaptionColour(Screen* page, int k, uint32_t colour)
+{
+    if (QLabel* caption = page ? page->label(QStringLiteral("Label2"), k) : nullptr) {
+        QPalette p = caption->palette();
+        p.setColor(QPalette::WindowText, look::colour(colour));
+        caption->setPalette(p);
+    }
+}
+
+void ActivateListPage(int16_t step, int16_t first, int16_t last, std::optional<int16_t> returnScreen,
+                      bool colourFirst)
+{
+    Module1& state = shared();
+    Screen* page = activeScreen();
+    state.intRowStep = step;
+    if (page)
+        forEachRow(first, last, step, [&](int k) {
+            showHand(page, k, k == first);
+            showDiamond(page, k, k != first);
+        });
+    state.intRowCursor = first;
+    state.intRowFirst = first;
+    state.intRowLast = last;
+    if (returnScreen)
+        state.intReturnScreen = *returnScreen;
+    if (colourFirst && page)
+        setCaptionColour(page, first, look::Orange);
+}
+
+void StepRowCursor(bool captions)
+{
+    Module1& state = shared();
+    Screen* page = activeScreen();
+    if (!page)
+        return;
+    if (state.intRowCursor == state.intRowLast) {
+        showHand(page, state.intRowFirst, true);
+        showHand(page, state.intRowLast, false);
+        showDiamond(page, state.intRowFirst, false);
+        showDiamond(page, state.intRowLast, true);
+        if (captions) {
+            setCaptionColour(page, state.intRowFirst, look::Orange);
+            setCaptionColour(page, state.intRowLast, look::White);
+        }
+        state.intRowCursor = state.intRowFirst;
+        return;
+    }
+    showHand(page, state.intRowCursor, false);
+    showDiamond(page, state.intRowCursor, true);
+    if (captions)
+        setCaptionColour(page, state.intRowCursor, look::White);
+    state.intRowCursor = int16_t(state.intRowCursor + state.intRowStep);
+    showDiamond(page, state.intRowCursor, false);
+    showHand(page, state.intRowCursor, true);
+    if (captions)
+        setCaptionColour(page, state.intRowCursor, look::Orange);
+}
+
+void PickSelectedRow()
+{
+    Module1& state = shared();
+    state.intEnterTarget = state.intRowCursor;
+    if (Screen* page = activeScreen())
+        setCaptionColour(page, state.intRowCursor, look::Orange);
+}

@@ -2,11 +2,13 @@
 // The list-page contract between list pages and the keys: rows k are Label2(k) (caption),
 // Image1(k) (hand) and Image2(k) (diamond) on the active screen; the shared list state
 // (intRowStep, intRowFirst, intRowLast, intRowCursor) belongs to the list page activated last.
+#include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 
 class DropMenu;
+class Screen;
 
 // A list page's activation: select the first row, set the list state, and the return screen
 // when given; colour the first caption orange when asked.
@@ -20,3 +22,10 @@ void PickSelectedRow();
 void ToggleDropMenu(DropMenu* list, const QStringList& texts);
 // The Down key's closing of every drop menu of the program, in its order.
 void closeEveryDropMenu();
+
+// The drop menu `control` (element `index` of an array, -1 for a single instance) of the
+// screen named `screen`; null while that page has no such control.
+DropMenu* dropMenuOf(const QString& screen, const QString& control, int index = -1);
+
+// Colours row k's caption Label2(k) of a page (orange for the selected row, white otherwise).
+void setCaptionColour(Screen* page, int k, uint32_t colour);

@@ -42,6 +42,7 @@ private slots:
     void startUp();
     void activationRunsAfterTheShowingHandler();
     void pressOnAnotherWindowActivatesIt();
+    void closingTheActiveTourWindowActivatesThePanel();
     void unregisteredNumberLeavesTheScreen();
     void demoMessageLines();
     void blinkOrder();
@@ -255,6 +256,25 @@ void TestApp::pressOnAnotherWindowActivatesIt()
     MessageBox(QStringLiteral("closing"));
     support::settle();
     QCOMPARE(m_probeA->seen.size(), 1);
+}
+
+void TestApp::closingTheActiveTourWindowActivatesThePanel()
+{
+    ShowScreen(1500);
+    support::settle();
+    m_probeA->seen.clear();
+    Screen* tour = screenNamed(QStringLiteral("frmNotesPg2"));
+    tour->show();
+    QTest::mouseClick(tour, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(activeScreen(), tour);
+    tour->close();
+    QVERIFY(!tour->isVisible());
+    QCOMPARE(activeScreen(), m_probeA);
+    support::settle();
+    QCOMPARE(m_probeA->seen.size(), 1);
+    ShowScreen(1501); // the panel goes on from the page on show
+    QVERIFY(!m_probeA->isVisible());
+    QCOMPARE(screenNamed(QStringLiteral("frmNotesPg2")), tour); // never destroyed
 }
 
 void TestApp::unregisteredNumberLeavesTheScreen()

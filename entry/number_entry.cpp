@@ -1,0 +1,128 @@
+#include "number_entry.h"
+
+#include "module1.h"
+#include "number_texts.h"
+#include "page_builder.h"
+#include "settings_database.h"
+#include "ui.h"
+#include "widgets.h"
+
+#include <array>
+
+namespace {
+
+constexpr uint32_t kHintInk = look::Black;
+constexpr uint32_t kHintGround = 0x0080FFFF; // light yellow
+
+// The hint over the keypad, line breaks as the panel stores them.
+constexpr char kHint[] = "Please use PC keyboard for \r\nnumber entry and \"click\" the blue enter key\r\n";
+
+// Where a digit's key and its digit box stand (twips), by digit.
+struct KeypadPlace {
+    int keyLeft, keyTop;
+    int digitLeft, digitTop;
+};
+constexpr std::array<KeypadPlace, 10> kKeypad = {{
+    /* 0 */ {60, 2700, 420, 3060},
+    /* 1 */ {1020, 2700, 1380, 3060},
+    /* 2 */ {1920, 2700, 2340, 3060},
+    /* 3 */ {2940, 2700, 3300, 3060},
+    /* 4 */ {1020, 1740, 1380, 2100},
+    /* 5 */ {1980, 1740, 2340, 2100},
+    /* 6 */ {2940, 1740, 3300, 2100},
+    /* 7 */ {1020, 780, 1380, 1140},
+    /* 8 */ {1980, 780, 2340, 1140},
+    /* 9 */ {2940, 780, 3300, 1140},
+}};
+constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// Rows in stacking order: the digit boxes stand in front of the keys, the hint in front of both.
+Page numberEntryPage()
+{
+    Page page = {
+        title("New Value:", 240, 120, 1455, 375).pt(12),
+        rule(0, 720, 4920, 2),
+        textBox("txtNumChg", 1740, 120, 1335, 375).pt(12).right().bordered(),
+        textBox("txtUnitsBox", 3060, 120, 495, 375).pt(12).locked(),
+        key("cmdDoorReject", 3960, 780, 975, 1095),
+        ownButton("cmdLeftArrow", 3960, 1740, "picLeftKey").disabled(),
+        ownButton("Command1", 3960, 2700, "picEnterKey"),
+    };
+    for (int digit = 0; digit < 10; ++digit) {
+        const KeypadPlace& p = kKeypad[size_t(digit)];
+        page.push_back(ownButton("cmdNumber", digit, p.keyLeft, p.keyTop, 975, 975, "picBlankKey"));
+    }
+    for (int digit = 0; digit < 10; ++digit) {
+        const KeypadPlace& p = kKeypad[size_t(digit)];
+        page.push_back(textBox("Text1", digit, p.digitLeft, p.digitTop, 255, 285, kDigits[digit]).pt(13.5).locked());
+    }
+    page.push_back(textArea("Text2", 480, 1620, 3435, 1035, kHint)
+                       .pt(12)
+                       .colours(kHintInk, kHintGround)
+                       .bordered()
+                       .locked());
+    return page;
+}
+
+} // namespace
+
+QString notANumberMessage()
+{
+    return QStringLiteral("The new value is not a number.\nType digits with at most one point, such as 30 or 4.5.");
+}
+
+QString notStoredMessage(const QString& reason)
+{
+    return QStringLiteral("The new value was not stored.\n") + reason;
+}
+
+frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLiteral("121"), 4980, 3735)
+{
+    buildPage(*this, numberEntryPage());
+    m_value = textBox(QStringLiteral("txtNumChg"));
+    m_units = textBox(QStringLiteral("txtUnitsBox"));
+
+    // Only the value box takes the keyboard: a click on the unit, a digit or the hint leaves
+    // the focus where the typing goes.
+    m_units->setFocusPolicy(Qt::NoFocus);
+    for (int digit = 0; digit < 10; ++digit)
+        control(QStringLiteral("Text1"), digit)->setFocusPolicy(Qt::NoFocus);
+    QWidget* hint = control(QStringLiteral("Text2"));
+    hint->setFocusPolicy(Qt::NoFocus);
+    hint->setAttribute(Qt::WA_TransparentForMouseEvents); // no text cursor, no selection
+
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void frmNumEntry::Form_Activate()
+{
+    const Module1& state = shared();
+    // A field that cannot be read leaves the box empty; the layer has told why on stderr.
+    m_value->setText(readSetting(state.intNumField).value_or(QString()));
+    m_units->setText(state.strNumUnits);
+    m_units->setCursorPosition(0);
+    m_value->setFocus(Qt::OtherFocusReason);
+    m_value->selectAll(); // typing replaces the shown value
+}
+
+void frmNumEntry::Command1_Click()
+{
+    const Module1& state = shared();
+    const QString text = m_value->text();
+    const std::optional<double> value = ParseNumber(text);
+    if (!value) {
+        // A stored value that shows in a form the check does not take (1e-05) and was left
+        // as it was needs no writing.
+        if (text.isEmpty() || readSetting(state.intNumField) != text) {
+            MessageBox(notANumberMessage());
+            return;
+        }
+    } else {
+        QString error;
+        if (!writeSetting(state.intNumField, *value, &error)) {
+            MessageBox(notStoredMessage(error));
+            return;
+        }
+    }
+    ShowScreen(state.intReturnScreen);
+}

@@ -1,0 +1,71 @@
+// Opening and closing the drop menus: a page's own Enter toggles its list, the Down key closes
+// every list of the program.
+#include "list_pages.h"
+
+#include "module1.h"
+#include "screen.h"
+#include "widgets.h"
+
+#include <algorithm>
+
+namespace {
+
+struct DropMenuPlace {
+    const char* screen;
+    const char* control;
+    int firstIndex; // array elements firstIndex..lastIndex; -1 for a single instance
+    int lastIndex;
+    bool hide;      // hide the menu control after closing it
+};
+
+// Every drop menu of the program, in the order the Down key closes them.
+constexpr DropMenuPlace kEveryDropMenu[] = {
+    {"frmDisplaySetupPg1", "cntlDropMenu1", -1, -1, false},
+    {"frmCalSetupPg1", "cntlDropMenu1", -1, -1, true},
+    {"frmCalSetupPg1", "cntlDropMenu2", -1, -1, true},
+    {"frmChnlCrdPwr", "cntlDropMenu1", 870, 877, true},
+    {"frmBasicSetupPg2", "cntlDropMenu1", 870, 877, true},
+    {"frmAOSetupPg1", "cntlDropMenu1", -1, -1, true},
+    {"frmAlarmSetupPg1", "cntlDropMenu1", 1, 1, true},
+};
+
+} // namespace
+
+DropMenu* dropMenuOf(const QString& screen, const QString& control, int index)
+{
+    const Screen* page = screenNamed(screen);
+    return page ? page->control<DropMenu>(control, index) : nullptr;
+}
+
+void ToggleDropMenu(DropMenu* list, const QStringList& texts)
+{
+    Module1& state = shared();
+    state.blnMenuOpen = !state.blnMenuOpen;
+    if (state.blnMenuOpen) {
+        const int count = std::min(int(texts.size()), int(state.strMenuText.size()));
+        for (int i = 0; i < count; ++i)
+            state.strMenuText[size_t(i)] = texts[i];
+        state.intMenuCount = int16_t(count);
+        if (list) {
+            list->setSetMenu(true);
+            list->show();
+            list->raise(); // a shown list stands in front of the other controls of its page
+        }
+    } else if (list) {
+        list->setSetMenu(false);
+        list->hide();
+    }
+}
+
+void closeEveryDropMenu()
+{
+    for (const DropMenuPlace& place : kEveryDropMenu)
+        for (int k = place.firstIndex; k <= place.lastIndex; ++k) {
+            DropMenu* menu = dropMenuOf(QString::fromLatin1(place.screen), QString::fromLatin1(place.control), k);
+            if (!menu)
+                continue; // that page is not built (yet)
+            menu->setSetMenu(false);
+            if (place.hide)
+                menu->hide();
+        }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The five navigation keys: Back, Home, maintenance, graph and stacked graph. Each works on the
+// active screen only and reads nothing of the page that hosts it but its Tag.
+#include <cstdint>
+#include <optional>
+
+class Screen;
+
+// A screen's Tag as a 16-bit screen number; no value for a Tag that is not a number.
+std::optional<int16_t> tagNumber(const Screen* screen);
+
+// The Back rule: the screen Back shows from the screen numbered n, or no value when Back
+// stays where it is (given intReturnScreen for the rows that show the return screen).
+std::optional<int16_t> backTarget(int16_t n, int16_t returnScreen);
+
+struct cmdDoorReject {
+    static void UserControl_Click();
+};
+struct cmdHomekey {
+    static void UserControl_Click();
+};
+struct cmdMaint_menu {
+    static void UserControl_Click();
+};
+struct cmdGraph {
+    static void UserControl_Click();
+};
+struct cmdGraph_stack {
+    static void UserControl_Click();
+};

@@ -1,0 +1,179 @@
+#include "calibration_setup.h"
+
+#include "list_pages.h"
+#include "module1.h"
+#include "page_builder.h"
+#include "settings_database.h"
+#include "ui.h"
+#include "widgets.h"
+
+#include <array>
+
+namespace {
+
+constexpr int16_t kSetupPage = 82;
+
+// The rows of these pages: 12 pt bold captions.
+Ctl setupRow(int k, int x, int y, int captionWidth, const char* caption)
+{
+    Ctl c = row(k, x, y, captionWidth, caption).pt(12);
+    c.bold = true;
+    return c;
+}
+
+// A value or unit box of the calibration setup page.
+Ctl valueBox(const char* name, int left, int top, int width, const char* text)
+{
+    return textBox(name, left, top, width, 285, text);
+}
+
+// The rows of screen 82 that open an option list; opening one hides the page's other list.
+struct OptionRow {
+    int16_t row;
+    const char* list;
+    const char* otherList;
+    std::array<const char*, 3> texts;
+};
+constexpr std::array<OptionRow, 2> kOptionRows{{
+    {907, "cntlDropMenu1", "cntlDropMenu2", {"Manual", "Semi-Auto", "Auto"}},
+    {908, "cntlDropMenu2", "cntlDropMenu1", {"Both", "Span", "Zero"}},
+}};
+
+// The rows of screen 82 edited on the number-entry screen, shown under the row key.
+struct NumberRow {
+    int16_t row;
+    int16_t field; // position in "Main Menu"
+    const char* units;
+};
+constexpr std::array<NumberRow, 2> kNumberRows{{
+    {909, 32, "% O2"},
+    {910, 33, "% O2"},
+}};
+
+// The settings read on every activation of screen 82 and the boxes they go into.
+struct SettingBox {
+    const char* field;
+    const char* box;
+};
+constexpr std::array<SettingBox, 2> kSettingBoxes{{
+    {"Zero Gas", "txtZeroGasVal"},
+    {"Span Gas", "txtSpanGasVal"},
+}};
+
+constexpr int16_t kTimingRow = 911;
+
+} // namespace
+
+frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStringLiteral("82"), 4980, 3735)
+{
+    // Value boxes stand in front of the captions, unit boxes in front of the values, and the
+    // lists, when shown, in front of everything they cover.
+    buildPage(*this, {
+        title("Calibration Setup", 840, 60, 2535),
+        rule(120, 480, 3840).named("Line2"),
+        setupRow(907, 0, 600, 1095, "Mode:"),
+        setupRow(908, 0, 1080, 1035, "Points:").captionAt(780, 60).diamondLower(60),
+        setupRow(909, 0, 1680, 2055, "Zero gas conc:").captionAt(780).diamondLower(60),
+        setupRow(910, 60, 2220, 2055, "Span gas conc:"),
+        setupRow(911, 60, 2760, 1035, "Timing").diamondLower(60),
+        valueBox("Text1", 1500, 660, 735, " Auto"),
+        valueBox("Text2", 1680, 1200, 735, " Both"),
+        valueBox("txtZeroGasVal", 2700, 1740, 795, "1"),
+        valueBox("Text3", 3240, 1740, 735, " % O2"),
+        valueBox("txtSpanGasVal", 2700, 2280, 735, " 21"),
+        valueBox("Text4", 3240, 2280, 795, " % O2"),
+        key("cmdHomekey", 3960, 0),
+        key("cmdDoorReject", 3960, 900),
+        key("cmdDownArrow2", 3960, 1800),
+        ownButton("Command1", 3960, 2760, "picEnterKey"),
+        dropMenu("cntlDropMenu1", -1, 1680, 900, 1275, 1275).hidden(),
+        dropMenu("cntlDropMenu2", -1, 1560, 1440, 1455, 1335).hidden(),
+    });
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void frmCalSetupPg1::Form_Activate()
+{
+    ActivateListPage(1, 907, kTimingRow, kSetupPage, true);
+    QStringList fields;
+    for (const SettingBox& setting : kSettingBoxes)
+        fields << QString::fromLatin1(setting.field);
+    // One access; a field that cannot be read leaves its box empty and the page goes on.
+    const std::vector<std::optional<QString>> values = readSettings(fields);
+    for (size_t i = 0; i < kSettingBoxes.size(); ++i)
+        textBox(QString::fromLatin1(kSettingBoxes[i].box))->setText(i < values.size() && values[i] ? *values[i] : QString());
+}
+
+void frmCalSetupPg1::Command1_Click()
+{
+    PickSelectedRow();
+    Module1& state = shared();
+    const int16_t target = state.intEnterTarget;
+
+    for (const OptionRow& option : kOptionRows) {
+        if (option.row != target)
+            continue;
+        QStringList texts;
+        for (const char* text : option.texts)
+            texts << QString::fromUtf8(text);
+        ToggleDropMenu(control<DropMenu>(QString::fromLatin1(option.list)), texts);
+        // Opening one list hides the other, whose rows and the flag stay as they are.
+        if (state.blnMenuOpen)
+            if (QWidget* other = control(QString::fromLatin1(option.otherList)))
+                other->hide();
+        return;
+    }
+
+    for (const NumberRow& number : kNumberRows) {
+        if (number.row != target)
+            continue;
+        // The number-entry screen's activation runs after this handler and reads both values.
+        ShowScreen(number.row);
+        state.intNumField = number.field;
+        state.strNumUnits = QString::fromUtf8(number.units);
+        return;
+    }
+
+    if (target == kTimingRow)
+        ShowScreen(QString::number(target).left(2).toInt()); // "911" leads to screen 91
+}
+
+frmCalSetupPg2::frmCalSetupPg2() : Screen(QStringLiteral("frmCalSetupPg2"), QStringLiteral("91"), 4980, 3735)
+{
+    auto timingBox = [](const char* name, int left, int top, int width, const char* text) {
+        return ::textBox(name, left, top, width, 315, text);
+    };
+    buildPage(*this, {
+        title("Calibration timing", 840, 60, 2535),
+        rule(300, 480, 3780).named("Line2"),
+        setupRow(912, 0, 900, 1335, "Hold Time:").captionAt(720, 60),
+        setupRow(913, 0, 1380, 1155, "Cal time:").captionAt(780, 60).diamondLower(60),
+        setupRow(914, 0, 1860, 1095, "Interval:").captionAt(780, 60).diamondLower(60),
+        setupRow(915, 60, 2400, 1335, "Start date:").captionAt(780, 60).diamondLower(60),
+        setupRow(916, 60, 2940, 1395, "Start time:").captionAt(780, 60).diamondLower(60),
+        timingBox("txtCalHoldTime", 2280, 1020, 1155, "3min 0sec"),
+        timingBox("txtCaltime", 2280, 1500, 1155, "3min 0sec"),
+        timingBox("txtCalIntvl", 2280, 1920, 975, "30d 00h"),
+        timingBox("txtCalStrtDt", 2340, 2520, 1095, "02 / 12/24"),
+        timingBox("txtCalStrtTm", 2340, 3060, 975, "00.004"),
+        key("cmdHomekey", 3960, 0),
+        key("cmdDoorReject", 3960, 900),
+        key("cmdDownArrow2", 3960, 1800),
+        ownButton("Command1", 3960, 2760, "picEnterKey"),
+    });
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void frmCalSetupPg2::Form_Activate() { ActivateListPage(1, 912, 916, kSetupPage, true); }
+
+// On any row: the demonstration message; nothing else changes.
+void frmCalSetupPg2::Command1_Click()
+{
+    DemoMessage({QStringLiteral("Calibration timing data is user configurable")});
+}
+
+void createCalibrationSetupScreens(ScreenCatalog& catalog)
+{
+    addScreen(catalog, new frmCalSetupPg1);
+    addScreen(catalog, new frmCalSetupPg2);
+}

@@ -1,0 +1,248 @@
+#include "analog_output.h"
+
+#include "alarm_setup.h"
+#include "list_pages.h"
+#include "module1.h"
+#include "ui.h"
+#include "widgets.h"
+
+#include <QStringList>
+
+namespace {
+
+Ctl bold(Ctl c)
+{
+    c.bold = true;
+    return c;
+}
+
+// A value label beside a row caption: white 9.75 pt bold, its caption never changes.
+Ctl valueLabel(int index, int left, int top, int width, const char* text)
+{
+    return ::label("Label2", index, left, top, width, 315, text).pt(9.75);
+}
+
+// ---- "mA- output setup" (102) ----
+
+constexpr EnterRule kOutputSetupEnter[] = {
+    {310, EnterDoes::ShowRow},
+    {311, EnterDoes::ShowRow},
+    {312, EnterDoes::Message, " The output damping value may be set in this area"},
+    {313, EnterDoes::ToggleList, "Wet", "Dry"},
+};
+
+// ---- "mA-output preset" (311) ----
+
+struct PresetRow {
+    int16_t key;
+    const char* caption;
+    int captionTop, captionWidth;
+    double points;
+    const char* box;
+    const char* text;
+    int boxLeft, boxTop, boxWidth;
+};
+
+// The caption stands 60 below the hand and on the diamond's Top; on row 912 both markers
+// stand 60 above the caption.
+constexpr PresetRow kPresetRows[] = {
+    {912, "Warm up:", 600, 1335, 12, "txtCalHoldTime", "4 mA", 2760, 660, 555},
+    {913, "Preset Value", 960, 1635, 9.75, "txtCaltime", "4.0mA", 2940, 960, 795},
+    {914, "Maintenance", 1380, 1755, 12, "txtCalIntvl", "Hold", 2820, 1440, 975},
+    {915, "Preset Value", 1740, 1455, 9.75, "txtCalStrtDt", "4.0mA", 2940, 1800, 795},
+    {916, "Cal/Blow/val", 2160, 1815, 12, "txtCalStrtTm", "Hold", 2760, 2220, 975},
+    {917, "Preset Value", 2520, 1455, 9.75, "Text1", "4.0mA", 2940, 2580, 795},
+    {918, "Error", 2940, 1815, 12, "Text2", "Hold", 2760, 3000, 975},
+    {919, "Preset Value", 3300, 1455, 9.75, "Text3", "4.0mA", 2940, 3360, 795},
+};
+
+constexpr const char* kPresetMessage = "Analog output hold presets are user configurable from this menu";
+
+// ---- the output range tables (310, 312, 313) ----
+
+constexpr Qt::Alignment Left = Qt::AlignLeft;
+constexpr Qt::Alignment Right = Qt::AlignRight;
+
+constexpr TableLabel kRangeRowLabels[] = {
+    {0, 60, 1320, 915, 255, "Range 1", Left},
+    {1, 60, 1620, 915, 255, "max", Right},
+    {2, 60, 1920, 915, 255, "min", Right},
+    {3, 60, 2220, 915, 255, "Range 2", Left},
+    {4, 60, 2520, 915, 255, "max", Right},
+    {5, 60, 2820, 915, 255, "min", Right},
+};
+
+constexpr TableColumn kRangeChannelColumns[] = {
+    {830, 1140, 555, 255, {6, 7, 14, 15}, 1140, 1140},
+    {831, 1800, 555, 315, {8, 9, 16, 17}, 1920, 1920},
+    {832, 2520, 495, 315, {10, 11, 18, 19}, 2640, 2700},
+    {833, 3180, 555, 315, {12, 13, 20, 21}, 3300, 3300},
+};
+
+constexpr TableColumn kRangeAverageColumns[] = {
+    {830, 1140, 675, 375, {6, 7, 14, 15}, 1380, 1380},
+    {831, 1980, 675, 315, {8, 9, 16, 17}, 2160, 2160},
+    {832, 2820, 675, 315, {10, 11, 18, 19}, 3060, 3120},
+};
+
+constexpr const char* kHeads310[] = {"Ch1", "Ch2", "Ch3", "Ch4"};
+constexpr const char* kHeads312[] = {"Ch4", "Ch5", "Ch6", "Ch7"};
+constexpr const char* kHeads313[] = {"Avg-a", "Avg-b", "Avg-c"};
+
+StaticTable rangeTable(std::span<const TableColumn> columns, std::span<const char* const> heads)
+{
+    return {"mA-output range", 840, 2535, 660, kRangeRowLabels, 960, columns, heads,
+            {1620, 1920, 2520, 2820}, {"25", "0", "25", "0"}};
+}
+
+// The range tables are left only by Home and Back; Back shows the analog-output setup page.
+void activateRangeTable() { shared().intReturnScreen = 102; }
+
+} // namespace
+
+void enterOnSelectedRow(std::span<const EnterRule> rules, DropMenu* list)
+{
+    PickSelectedRow();
+    const Module1& state = shared();
+    for (const EnterRule& rule : rules) {
+        if (rule.row != state.intEnterTarget)
+            continue;
+        switch (rule.does) {
+        case EnterDoes::Nothing:
+            break;
+        case EnterDoes::ShowRow:
+            ShowScreen(state.intRowCursor);
+            break;
+        case EnterDoes::Message:
+            DemoMessage({QString::fromUtf8(rule.first)});
+            break;
+        case EnterDoes::ToggleList:
+            ToggleDropMenu(list, {QString::fromUtf8(rule.first), QString::fromUtf8(rule.second)});
+            break;
+        }
+        return;
+    }
+}
+
+Page staticTablePage(const StaticTable& table)
+{
+    Page page = {
+        title(table.title, table.titleLeft, 60, table.titleWidth),
+        rule(240, 480, 3660).named("Line2"),
+    };
+    for (const TableLabel& l : table.rowLabels)
+        page.push_back(::label("Label2", l.index, l.left, l.top, l.width, l.height, l.text).pt(9.75).aligned(l.align));
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const TableColumn& column = table.columns[c];
+        page.push_back(::label("Label2", column.head, column.headLeft, table.headTop, column.headWidth,
+                               column.headHeight, table.heads[c])
+                           .pt(12));
+        for (int r = 0; r < 4; ++r)
+            page.push_back(::label("Label2", column.cells[r], r < 2 ? column.upperLeft : column.lowerLeft,
+                                   table.cellTops[r], 315, 255, table.cellTexts[r])
+                               .pt(9.75)
+                               .centred());
+    }
+    page.push_back(key("cmdHomekey", 3960, 0));
+    page.push_back(key("cmdDoorReject", 3960, 900));
+    page.push_back(key("cmdUpArrow", 3180, table.upArrowTop, 495, 315));
+    page.push_back(key("cntlDownArrow", 3180, 3120, 495, 255));
+    page.push_back(ownButton("Command1", 3960, 2760, "picEnterKey")); // no click behaviour
+    return page;
+}
+
+frmAOSetupPg1::frmAOSetupPg1() : Screen(QStringLiteral("frmAOSetupPg1"), QStringLiteral("102"), 4980, 3735)
+{
+    // The value labels stand in front of the long captions they lie on; the list in front of all.
+    buildPage(*this, {
+        title("mA- output setup", 780, 60, 2535),
+        rule(60, 480, 3720),
+        row(310, 0, 1020, 2775, "Set Range"),
+        row(311, 0, 1500, 2775, "Set preset"),
+        row(312, 0, 1980, 2775, "Output damping:"),
+        row(313, 0, 2460, 2775, "Output mode:"),
+        valueLabel(1, 2940, 2040, 735, "2 sec"),
+        valueLabel(0, 2580, 2520, 495, "Wet"),
+        key("cmdHomekey", 3960, 0),
+        key("cmdDoorReject", 3960, 960),
+        key("cmdDownArrow2", 3960, 1800),
+        ownButton("Command1", 3960, 2760, "picEnterKey"),
+        dropMenu("cntlDropMenu1", -1, 2520, 2820, 855, 735).hidden(),
+    });
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void frmAOSetupPg1::Form_Activate() { ActivateListPage(1, 310, 313, 100, true); }
+
+void frmAOSetupPg1::Command1_Click()
+{
+    enterOnSelectedRow(kOutputSetupEnter, control<DropMenu>(QStringLiteral("cntlDropMenu1")));
+}
+
+frmAOSetupPg5::frmAOSetupPg5() : Screen(QStringLiteral("frmAOSetupPg5"), QStringLiteral("311"), 4980, 3735)
+{
+    Page page = {
+        title("mA-output preset", 840, 60, 2535),
+        rule(300, 480, 3720).named("Line2"),
+    };
+    for (const PresetRow& r : kPresetRows) {
+        const bool first = r.key == kPresetRows[0].key;
+        const int handTop = r.captionTop - 60;
+        Ctl caption = bold(row(r.key, 60, handTop, r.captionWidth, r.caption))
+                          .pt(r.points)
+                          .captionAt(first ? 660 : 780, 60)
+                          .diamondLower(first ? 0 : 60)
+                          .captionHeight(315);
+        page.push_back(caption);
+        page.push_back(::textBox(r.box, r.boxLeft, r.boxTop, r.boxWidth, 315, r.text));
+    }
+    page.push_back(key("cmdHomekey", 3960, 0));
+    page.push_back(key("cmdDoorReject", 3960, 900));
+    page.push_back(key("cmdDownArrow2", 3960, 1800));
+    page.push_back(ownButton("Command1", 3960, 2760, "picEnterKey"));
+    buildPage(*this, page);
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void frmAOSetupPg5::Form_Activate() { ActivateListPage(1, 912, 919, 102, true); }
+
+// On any row: the demonstration message; the page stays as it was.
+void frmAOSetupPg5::Command1_Click()
+{
+    PickSelectedRow();
+    DemoMessage({QString::fromUtf8(kPresetMessage)});
+}
+
+frmAOSetupPg2::frmAOSetupPg2() : Screen(QStringLiteral("frmAOSetupPg2"), QStringLiteral("310"), 4980, 3735)
+{
+    buildPage(*this, staticTablePage(rangeTable(kRangeChannelColumns, kHeads310)));
+}
+
+void frmAOSetupPg2::Form_Activate() { activateRangeTable(); }
+
+frmAOSetupPg3::frmAOSetupPg3() : Screen(QStringLiteral("frmAOSetupPg3"), QStringLiteral("312"), 4980, 3735)
+{
+    buildPage(*this, staticTablePage(rangeTable(kRangeChannelColumns, kHeads312)));
+}
+
+void frmAOSetupPg3::Form_Activate() { activateRangeTable(); }
+
+frmAOSetupPg4::frmAOSetupPg4() : Screen(QStringLiteral("frmAOSetupPg4"), QStringLiteral("313"), 4980, 3735)
+{
+    buildPage(*this, staticTablePage(rangeTable(kRangeAverageColumns, kHeads313)));
+}
+
+void frmAOSetupPg4::Form_Activate() { activateRangeTable(); }
+
+void createOutputAndAlarmScreens(ScreenCatalog& catalog)
+{
+    addScreen(catalog, new frmAOSetupPg1);
+    addScreen(catalog, new frmAOSetupPg2);
+    addScreen(catalog, new frmAOSetupPg5);
+    addScreen(catalog, new frmAOSetupPg3);
+    addScreen(catalog, new frmAOSetupPg4);
+    addScreen(catalog, new frmAlarmSetupPg1);
+    addScreen(catalog, new frmAlarmSetupPg2);
+    addScreen(catalog, new frmAlarmSetupPg3);
+    addScreen(catalog, new frmAlarmSetupPg4);
+}

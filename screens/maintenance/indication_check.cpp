@@ -1,0 +1,28 @@
+#include "indication_check.h"
+
+#include "list_pages.h"
+#include "page_builder.h"
+#include "ui.h"
+
+frmIndChk_main::frmIndChk_main() : Screen(QStringLiteral("frmIndChk_main"), QStringLiteral("40"), 4980, 3735)
+{
+    buildPage(*this, {
+        title("Indication Check", 600, 60, 3015).pt(18),
+        rule(180, 600, 3840).named("Line2"),
+        row(41, 120, 840, 2775, "Manual Check"),
+        row(42, 120, 1440, 2775, "Semi-Auto Check"),
+        key("cmdHomekey", 3960, 60),
+        key("cmdDoorReject", 3960, 1020),
+        key("cmdDownArrow2", 3960, 1920),
+        ownButton("Command1", 3960, 2820, "picEnterKey", 975, 915),
+    });
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void frmIndChk_main::Form_Activate() { ActivateListPage(1, 41, 42, std::nullopt, true); }
+
+// On any row: the demonstration message; nothing else changes.
+void frmIndChk_main::Command1_Click()
+{
+    DemoMessage({QStringLiteral("Detector indication check may be activated from this screen")});
+}

@@ -1,0 +1,178 @@
+// The tour windows: where their buttons lead, how they stand beside the panel, their close box.
+#include "screen.h"
+#include "support.h"
+#include "ui.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+constexpr int kFirstTour = 400;
+constexpr int kLastTour = 405;
+
+void hideTour()
+{
+    for (int n = kFirstTour; n <= kLastTour; ++n)
+        support::screenAt(n)->hide();
+}
+
+// The tour windows that are visible, by screen number.
+QList<int> visibleTour()
+{
+    QList<int> shown;
+    for (int n = kFirstTour; n <= kLastTour; ++n)
+        if (support::screenAt(n)->isVisible())
+            shown << n;
+    return shown;
+}
+
+// The panel's single-channel screen shown and active, one tour window open beside it, as
+// right after start-up.
+Screen* panelWithTourWindow(int tourWindow)
+{
+    ShowScreen(0);
+    support::settle();
+    hideTour();
+    showBeside(support::screenAt(tourWindow));
+    support::settle();
+    return support::screenAt(0);
+}
+
+} // namespace
+
+class TestNotes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void tourRoadBesideThePanel_data();
+    void tourRoadBesideThePanel();
+    void textsFitTheirLabels();
+    void closeBoxEndsTheTourAndThePanelRunsOn();
+};
+
+void TestNotes::initTestCase()
+{
+    support::startProgram();
+    QCOMPARE(visibleTour(), QList<int>{kFirstTour});
+    QVERIFY(support::screenAt(0)->isVisible());
+}
+
+// Each row: the window pressed on, its button, the tour window shown afterwards (-1: the
+// window has no such button).
+void TestNotes::tourRoadBesideThePanel_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("shown");
+
+    struct Step {
+        const char* name;
+        int from;
+        const char* button;
+        int shown;
+    };
+    const Step road[] = {
+        {"frmNotesPg1 Enter", 400, "Command3", 401},
+        {"frmNotesPg1 has no Home", 400, "Command2", -1},
+        {"frmNotesPg1 has no Back", 400, "Command1", -1},
+        {"frmNotesPg2 Home", 401, "Command2", 400},
+        {"frmNotesPg2 Back", 401, "Command1", 400},
+        {"frmNotesPg2 Enter", 401, "Command3", 402},
+        {"frmNotesPg5 Home", 402, "Command2", 400},
+        {"frmNotesPg5 Back", 402, "Command1", 401},
+        {"frmNotesPg5 Enter", 402, "Command3", 403},
+        {"frmNotesPg3 Home", 403, "Command2", 400},
+        {"frmNotesPg3 Back", 403, "Command1", 402},
+        {"frmNotesPg3 Enter", 403, "Command3", 404},
+        {"frmNotesPg4 Home", 404, "Command2", 400},
+        {"frmNotesPg4 Back", 404, "Command1", 403},
+        {"frmNotesPg4 Enter", 404, "Command3", 405},
+        {"frmNotesPg6 Home", 405, "Command2", 400},
+        {"frmNotesPg6 Back", 405, "Command1", 404},
+        {"frmNotesPg6 Enter asks for 406 and stays", 405, "Command3", 405},
+    };
+    for (const Step& s : road)
+        QTest::newRow(s.name) << s.from << QString::fromLatin1(s.button) << s.shown;
+}
+
+// The panel page stays shown and active underneath: a press on the tour window makes the
+// tour window the active one, so its button hides the tour window and not the panel page.
+void TestNotes::tourRoadBesideThePanel()
+{
+    QFETCH(int, from);
+    QFETCH(QString, button);
+    QFETCH(int, shown);
+
+    Screen* panel = panelWithTourWindow(from);
+    QCOMPARE(activeScreen(), panel);
+    QWidget* pressed = support::screenAt(from)->control(button);
+    if (shown < 0) {
+        QVERIFY(!pressed);
+        return;
+    }
+    QVERIFY(pressed);
+    support::clickOn(pressed); // a real press and release, through the activation watch
+
+    QCOMPARE(visibleTour(), QList<int>{shown});
+    QVERIFY(panel->isVisible());
+    QCOMPARE(activeScreen(), support::screenAt(shown));
+}
+
+// Every text is wholly visible in its label with the panel's font.
+void TestNotes::textsFitTheirLabels()
+{
+    for (int n = kFirstTour; n <= kLastTour; ++n) {
+        const Screen* window = support::screenAt(n);
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        QVERIFY(!labels.isEmpty());
+        for (const QLabel* label : labels) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                QFAIL(qPrintable(QStringLiteral("%1 %2 needs %3 px, has %4")
+                                     .arg(window->objectName(), label->objectName())
+                                     .arg(needed)
+                                     .arg(label->height())));
+        }
+    }
+}
+
+// The close box hides its window for good; every screen lives on and the panel still
+// answers presses and goes to other screens.
+void TestNotes::closeBoxEndsTheTourAndThePanelRunsOn()
+{
+    QList<QPointer<Screen>> screens;
+    for (Screen* s : allScreens())
+        screens << s;
+
+    Screen* panel = panelWithTourWindow(402);
+    Screen* tour = support::screenAt(402);
+    support::clickOn(tour); // the tour window is the active one when it is closed
+    QCOMPARE(activeScreen(), tour);
+
+    QCloseEvent close; // what the window system sends for the close box
+    QCoreApplication::sendEvent(tour->windowHandle(), &close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    support::settle();
+
+    QVERIFY(close.isAccepted());
+    QVERIFY(!tour->isVisible());
+    for (const QPointer<Screen>& s : screens)
+        QVERIFY(s);
+    QVERIFY(panel->isVisible());
+
+    support::clickOn(panel);
+    QCOMPARE(activeScreen(), panel);
+    ShowScreen(1); // what a panel key does
+    support::settle();
+    QVERIFY(!panel->isVisible());
+    QVERIFY(support::screenAt(1)->isVisible());
+    QCOMPARE(activeScreen(), support::screenAt(1));
+    QCOMPARE(visibleTour(), QList<int>{});
+}
+
+QTEST_MAIN(TestNotes)
+#include "tst_notes.moc"
