@@ -9,8 +9,25 @@
 
 namespace support {
 
+namespace {
+
+QtMessageHandler g_testHandler = nullptr;
+
+// The offscreen platform warns about window calls it cannot carry out; nothing to see there.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(u"This plugin does not support"))
+        return;
+    if (g_testHandler)
+        g_testHandler(type, context, message);
+}
+
+} // namespace
+
 void startProgram(int cycleMs, int stepMs, int blinkMs)
 {
+    if (!g_testHandler)
+        g_testHandler = qInstallMessageHandler(quietOffscreen);
     static bool started = false;
     if (started)
         return;
