@@ -1,0 +1,144 @@
+#include "check_pages.h"
+
+#include "channel_options.h"
+#include "list_pages.h"
+#include "page_builder.h"
+#include "timing_pages.h"
+#include "ui.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// How a check page is activated and what its own Enter says, on any row.
+struct CheckPageRule {
+    const char* screen;
+    int16_t step, first, last;
+    std::optional<int16_t> returnScreen;
+    bool colourFirst;
+    std::array<const char*, 2> lines; // the second may be absent
+};
+
+constexpr CheckPageRule kCheckPages[] = {
+    {"frmBlowbk_main", 1, 61, 62, std::nullopt, true,
+     {" The blow back procedure can be activated from this screen", nullptr}},
+    {"frmAOChkPg1", 1, 830, 840, 80, true, {"The analog outputs may be tested from this display", nullptr}},
+    {"frmDOChkPg1", 1, 830, 833, 80, true,
+     {"The different alarm and calibration relays", "can be turned on and off from this page"}},
+};
+
+const CheckPageRule& ruleOf(const Screen& page)
+{
+    for (const CheckPageRule& rule : kCheckPages)
+        if (page.objectName() == QLatin1String(rule.screen))
+            return rule;
+    Q_UNREACHABLE();
+}
+
+void activate(const Screen& page)
+{
+    const CheckPageRule& rule = ruleOf(page);
+    ActivateListPage(rule.step, rule.first, rule.last, rule.returnScreen, rule.colourFirst);
+}
+
+void answer(const Screen& page)
+{
+    QStringList lines;
+    for (const char* line : ruleOf(page).lines)
+        if (line)
+            lines << QString::fromUtf8(line);
+    DemoMessage(lines);
+}
+
+Ctl bold(Ctl c)
+{
+    c.bold = true;
+    return c;
+}
+
+// A caption of the output check pages: 12 point bold, standing 60 below its hand.
+Ctl checkRow(int k, int x, int y, int captionDx, int captionWidth, const char* caption)
+{
+    return bold(row(k, x, y, captionWidth, caption).pt(12)).captionAt(captionDx, 60);
+}
+
+} // namespace
+
+frmBlowbk_main::frmBlowbk_main() : Screen(QStringLiteral("frmBlowbk_main"), QStringLiteral("60"), 4980, 3735)
+{
+    buildPage(*this, {
+        title("Blow Back", 1020, 60, 2175).pt(18),
+        rule(420, 540, 3840).named("Line2"),
+        row(61, 240, 960, 2775, "Start Blow Back"),
+        row(62, 240, 1560, 2775, "Cancel Blow Back"),
+        key("cmdHomekey", 3960, 60),
+        key("cmdDoorReject", 3960, 960),
+        key("cmdDownArrow2", 3960, 1860, 1035, 915),
+        ownButton("Command1", 3960, 2760, "picEnterKey", 975, 915),
+    });
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void frmBlowbk_main::Form_Activate() { activate(*this); }
+void frmBlowbk_main::Command1_Click() { answer(*this); }
+
+frmAOChkPg1::frmAOChkPg1() : Screen(QStringLiteral("frmAOChkPg1"), QStringLiteral("85"), 4980, 3735)
+{
+    // Channels down the left column, averages down the right one.
+    buildPage(*this, {
+        title("mA output loop check", 420, 120, 3315),
+        rule(60, 480, 3840).named("Line2"),
+        checkRow(830, 120, 600, 720, 555, "Ch1"),
+        checkRow(831, 120, 960, 720, 555, "Ch2"),
+        checkRow(832, 120, 1320, 720, 495, "Ch3").diamondLower(60),
+        checkRow(833, 120, 1680, 720, 555, "Ch4").diamondLower(60),
+        checkRow(834, 120, 2040, 720, 615, "Ch5").diamondLower(60),
+        checkRow(835, 120, 2400, 720, 615, "Ch6").diamondLower(60),
+        checkRow(836, 120, 2760, 720, 615, "Ch7").diamondLower(60).captionHeight(315),
+        checkRow(837, 120, 3120, 720, 615, "Ch8").diamondLower(60),
+        checkRow(838, 1740, 600, 720, 735, "avg-a").diamondLower(60).captionHeight(375),
+        checkRow(839, 1740, 960, 720, 735, "avg-b").diamondLower(60),
+        checkRow(840, 1740, 1320, 720, 795, "avg-c").diamondLower(60).captionAt(720, 0).captionHeight(375),
+        key("cmdHomekey", 3960, 0),
+        key("cmdDoorReject", 3960, 900),
+        key("cmdDownArrow2", 3960, 1800),
+        ownButton("Command1", 3960, 2760, "picEnterKey"),
+    });
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void frmAOChkPg1::Form_Activate() { activate(*this); }
+void frmAOChkPg1::Command1_Click() { answer(*this); }
+
+frmDOChkPg1::frmDOChkPg1() : Screen(QStringLiteral("frmDOChkPg1"), QStringLiteral("86"), 4980, 3735)
+{
+    buildPage(*this, {
+        title("Contact check", 720, 120, 2535),
+        rule(60, 480, 3780).named("Line2"),
+        checkRow(830, 60, 1020, 780, 2955, "Output contact check"),
+        checkRow(831, 60, 1500, 720, 3075, "Output contact control"),
+        checkRow(832, 60, 1980, 780, 2895, "Solenoid valve contact").diamondLower(60),
+        checkRow(833, 60, 2460, 780, 1755, "Input Contact"),
+        key("cmdHomekey", 3960, 0),
+        key("cmdDoorReject", 3960, 900),
+        key("cmdDownArrow2", 3960, 1800),
+        ownButton("Command1", 3960, 2760, "picEnterKey"),
+    });
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void frmDOChkPg1::Form_Activate() { activate(*this); }
+void frmDOChkPg1::Command1_Click() { answer(*this); }
+
+void createCheckAndOptionScreens(ScreenCatalog& catalog)
+{
+    addScreen(catalog, new frmBlowbk_main);
+    addScreen(catalog, new frmIndChkSetupPg1);
+    addScreen(catalog, new frmBlowBackSetupPg1);
+    addScreen(catalog, new frmAOChkPg1);
+    addScreen(catalog, new frmDOChkPg1);
+    addScreen(catalog, new frmChnlCrdPwr);
+    addScreen(catalog, new frmBasicSetupPg2);
+}
