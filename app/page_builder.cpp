@@ -270,6 +270,9 @@ void buildPage(Screen& screen, const Page& page)
             box->setFont(look::font(c.points, c.bold, c.family));
             box->setChecked(c.value != 0);
             setColours(box, c, QPalette::Window, QPalette::WindowText);
+            QPalette ground = box->palette(); // the style paints a check box's ground as a button
+            ground.setColor(QPalette::Button, look::colour(c.back));
+            box->setPalette(ground);
             box->setAutoFillBackground(true);
             box->setEnabled(c.enabled);
             place(box, name, geometry, screen, c.visible);

@@ -282,7 +282,7 @@ void TestKeys::backRule_data()
     QTest::newRow("121 to its caller") << 121 << 82 << 82;
     for (int n : {9, 13, 14, 15, 16, 17, 18, 19})
         QTest::addRow("%d stays", n) << n << 60 << -1;
-    for (int n : {1, 3, 4, 21, 22, 23, 36, 37, 81, 92, 93, 101, 401, 403})
+    for (int n : {1, 3, 4, 21, 22, 23, 36, 37, 81, 93, 101, 401, 403, 405})
         QTest::addRow("%d to n - 1", n) << n << 60 << n - 1;
     QTest::newRow("105 to unregistered 104") << 105 << 60 << -1;
     QTest::newRow("0 to no screen") << 0 << 60 << -1;

@@ -1,0 +1,101 @@
+#include "calibration_menu.h"
+
+#include "list_pages.h"
+#include "page_builder.h"
+#include "widgets.h"
+
+#include <array>
+
+frmCal_main::frmCal_main() : Screen(QStringLiteral("frmCal_main"), QStringLiteral("20"), 4980, 3735)
+{
+    buildPage(*this, {
+        title("Manual Calibration", 780, 120, 2775),
+        rule(180, 540, 3840),
+        row(21, 120, 960, 2775, "Manual Calibration"),
+        row(35, 120, 1560, 2775, "Semi-auto Calibration"),
+        key("cmdHomekey", 3900, 0),
+        key("cmdDoorReject", 3900, 900),
+        key("cmdDownArrow2", 3900, 1860),
+        key("cmdEnter1", 3900, 2760),
+    });
+}
+
+void frmCal_main::Form_Activate() { ActivateListPage(14, 21, 35, std::nullopt, true); }
+
+// What tells the two channel picks apart.
+struct ChannelPickLayout {
+    const char* tag;
+    const char* titleText;
+    int titleLeft, titleTop, titleWidth;
+    int ruleX1, ruleY, ruleX2;
+    int16_t firstRow;                 // row key of channel 1; channel c is firstRow + c - 1
+    std::array<int, 4> rowTops;       // channels 1 to 4 left, 5 to 8 right, at the same Tops
+    std::array<int, 2> handLefts;     // left and right column; diamond and box follow the hand
+};
+
+namespace {
+
+constexpr ChannelPickLayout kManualPick{
+    "21", "Manual Calibration", 720, 60, 2835, 0, 540, 3960, 211, {960, 1440, 1920, 2400}, {480, 2040}};
+constexpr ChannelPickLayout kSemiAutoPick{
+    "35", " Semi Auto Calibration", 540, 60, 3135, 600, 480, 3600, 351, {720, 1200, 1680, 2160}, {240, 1800}};
+
+struct ChannelBox {
+    const char* name;
+    const char* text;
+    int width, height;
+};
+
+// The channel boxes in place of captions, channels 1 to 8.
+constexpr std::array<ChannelBox, 8> kChannelBoxes{{
+    {"Text9", "Ch1", 615, 405},  {"Text10", "Ch2", 615, 390}, {"Text11", "Ch3", 615, 390},
+    {"Text12", "Ch4", 615, 510}, {"Text13", "Ch5", 615, 510}, {"Text14", "Ch6", 615, 510},
+    {"Text15", "Ch7", 615, 510}, {"Text16", "Ch8", 735, 495},
+}};
+
+Page channelPickPage(const ChannelPickLayout& l)
+{
+    Page page{
+        title(l.titleText, l.titleLeft, l.titleTop, l.titleWidth),
+        rule(l.ruleX1, l.ruleY, l.ruleX2).named("Line2"),
+    };
+    for (int c = 0; c < 8; ++c) {
+        const int hand = l.handLefts[size_t(c / 4)];
+        const int top = l.rowTops[size_t(c % 4)];
+        const ChannelBox& box = kChannelBoxes[size_t(c)];
+        page.push_back(row(l.firstRow + c, hand, top, 0, nullptr));
+        page.push_back(textBox(box.name, hand + 720, top, box.width, box.height, box.text).pt(13.5));
+    }
+    page.push_back(key("cmdHomekey", 3960, 60));
+    page.push_back(key("cmdDoorReject", 3960, 960));
+    page.push_back(ownButton("Command1", 3960, 1920, "picDownKey", 975, 915));
+    page.push_back(key("cntlEnter2", 3960, 2820));
+    return page;
+}
+
+} // namespace
+
+ChannelPickPage::ChannelPickPage(const QString& name, const ChannelPickLayout& layout)
+    : Screen(name, QString::fromLatin1(layout.tag), 4980, 3735), m_layout(layout)
+{
+    buildPage(*this, channelPickPage(layout));
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+}
+
+void ChannelPickPage::Form_Activate()
+{
+    ActivateListPage(1, m_layout.firstRow, int16_t(m_layout.firstRow + 7), std::nullopt, false);
+}
+
+void ChannelPickPage::Command1_Click()
+{
+    StepRowCursor(false);
+    // Closes the language list of the display setup page, and no other list.
+    if (Screen* displaySetup = screenNamed(QStringLiteral("frmDisplaySetupPg1")))
+        if (auto* list = displaySetup->control<DropMenu>(QStringLiteral("cntlDropMenu1")))
+            list->setSetMenu(false);
+}
+
+frmManCalDetailPg1::frmManCalDetailPg1() : ChannelPickPage(QStringLiteral("frmManCalDetailPg1"), kManualPick) {}
+
+frmSemiCalDetailPg1::frmSemiCalDetailPg1() : ChannelPickPage(QStringLiteral("frmSemiCalDetailPg1"), kSemiAutoPick) {}

@@ -1,0 +1,122 @@
+#include "graph.h"
+
+#include "look.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The plot area leaves a navy strip above and below it, where the run pages put their
+// "25% O2" and "1% O2" captions, and a thin one at the sides.
+constexpr int kMarginTop = 10;
+constexpr int kMarginBottom = 10;
+constexpr int kMarginSide = 2;
+
+constexpr int kValueDivisions = 5;  // grid lines across the value axis (every 5 on 0 .. 25)
+constexpr double kTimeGridUnits = 20.0; // a grid line every 20 points (5 s), moving with the trace
+
+const QColor kGridColour(52, 66, 92);
+const QColor kFrameColour(120, 136, 160);
+const QColor kTraceColour(255, 246, 150);
+
+} // namespace
+
+StripWindow stripWindow(qsizetype pointCount, double axisMinimum, double axisMaximum)
+{
+    const double span = std::max(1.0, axisMaximum - axisMinimum);
+    StripWindow window;
+    window.first = axisMinimum;
+    window.last = axisMinimum + span;
+    const double newest = double(pointCount - 1);
+    if (pointCount > 0 && newest > window.last) {
+        window.last = newest;
+        window.first = newest - span;
+    }
+    window.firstPoint = std::clamp(qsizetype(std::ceil(window.first)), qsizetype(0), pointCount);
+    window.endPoint = pointCount;
+    return window;
+}
+
+TrendGraph::TrendGraph(QWidget* parent) : QWidget(parent), m_plotColour(look::colour(look::Black))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TrendGraph::setPlotAreaColour(int32_t bgr)
+{
+    m_plotColour = look::colour(uint32_t(bgr));
+    update();
+}
+
+void TrendGraph::setAxisRange(int axis, int16_t minimum, int16_t maximum)
+{
+    if (axis == 1) {
+        m_xMinimum = minimum;
+        m_xMaximum = maximum;
+    } else if (axis == 2) {
+        m_yMinimum = minimum;
+        m_yMaximum = maximum;
+    } else {
+        return;
+    }
+    update();
+}
+
+void TrendGraph::appendPoints(const PointArray& points)
+{
+    m_values.push_back(points[0][0]);
+    update();
+}
+
+QRectF TrendGraph::plotArea() const
+{
+    return QRectF(rect()).adjusted(kMarginSide, kMarginTop, -kMarginSide, -kMarginBottom);
+}
+
+void TrendGraph::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), look::colour(look::Navy));
+    const QRectF area = plotArea();
+    painter.fillRect(area, m_plotColour);
+
+    const StripWindow window = stripWindow(pointCount(), m_xMinimum, m_xMaximum);
+    const double xScale = area.width() / (window.last - window.first);
+    const double ySpan = m_yMaximum - m_yMinimum;
+    const double yScale = ySpan != 0.0 ? area.height() / ySpan : 0.0;
+    const auto xAt = [&](double x) { return area.left() + (x - window.first) * xScale; };
+    const auto yAt = [&](double y) { return area.bottom() - (y - m_yMinimum) * yScale; };
+
+    // Grid: fixed lines across the value axis, time lines that scroll with the trace.
+    painter.setPen(QPen(kGridColour, 1, Qt::DotLine));
+    for (int i = 1; i < kValueDivisions; ++i) {
+        const double y = std::round(area.top() + area.height() * i / kValueDivisions) + 0.5;
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    }
+    for (double x = std::ceil(window.first / kTimeGridUnits) * kTimeGridUnits; x < window.last; x += kTimeGridUnits) {
+        if (x <= window.first)
+            continue;
+        const double px = std::round(xAt(x)) + 0.5;
+        painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
+    }
+
+    // The trace: only the points on show.
+    m_trace.resize(window.endPoint - window.firstPoint);
+    for (qsizetype i = window.firstPoint; i < window.endPoint; ++i)
+        m_trace[i - window.firstPoint] = QPointF(xAt(double(i)), yAt(m_values[size_t(i)]));
+    painter.save();
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kTraceColour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (m_trace.size() == 1)
+        painter.drawPoint(m_trace.front());
+    else
+        painter.drawPolyline(m_trace);
+    painter.restore();
+
+    painter.setPen(QPen(kFrameColour, 1));
+    painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+}

@@ -1,0 +1,73 @@
+#include "semi_auto_settings.h"
+
+#include "list_pages.h"
+#include "page_builder.h"
+#include "settings_database.h"
+#include "walk_page.h"
+#include "widgets.h"
+
+#include <array>
+
+namespace {
+
+// A setting read on activation and the value box it goes into.
+struct SettingLine {
+    const char* field;
+    const char* valueBox;
+};
+constexpr std::array<SettingLine, 3> kSettingLines{{
+    {"Zero Gas", "Text1"},
+    {"Span Gas", "Text2"},
+    {"Cal cal time", "Text3"},
+}};
+
+Ctl settingLabel(const char* name, int left, int top, int width, const char* text)
+{
+    return label(name, left, top, width, 375, text).pt(12);
+}
+
+Ctl valueBox(const char* name, int left, int top, int width) { return textBox(name, left, top, width, 285, "Text1").right(); }
+
+Ctl unitBox(const char* name, int left, int top, const char* text) { return textBox(name, left, top, 615, 285, text); }
+
+} // namespace
+
+frmSemiCalDetailPg2::frmSemiCalDetailPg2()
+    : Screen(QStringLiteral("frmSemiCalDetailPg2"), QStringLiteral("36"), 4980, 3735)
+{
+    buildPage(*this, {
+        title("Semi Auto Calibration", 780, 120, 3615),
+        rule(840, 480, 3720).named("Line2"),
+        ::label("Label6", 240, 600, 2655, 375, "Check Settings").pt(12),
+        settingLabel("Label3", 480, 960, 2655, "Zero Gas Conc:"),
+        settingLabel("Label4", 480, 1320, 2055, "Span Gas Conc:"),
+        settingLabel("Label5", 480, 1680, 2655, "Cal Time:"),
+        row(37, 240, 2280, 2775, "Start Calibration"),
+        boldRow(34, 240, 2760, "Cancel Calibration"),
+        ::textBox("Text9", 60, 60, 735, 405).pt(13.5),
+        valueBox("Text1", 2460, 1020, 495),
+        unitBox("Text4", 3060, 1020, "%O2"),
+        valueBox("Text2", 2460, 1380, 615),
+        unitBox("Text5", 3060, 1380, "%O2"),
+        valueBox("Text3", 1680, 1740, 675),
+        unitBox("Text6", 2400, 1740, "min"),
+        key("cmdHomekey", 3960, 60),
+        key("cmdDoorReject", 3960, 960, 975, 1095),
+        key("cmdDownArrow2", 3960, 1860),
+        key("cmdEnter1", 3960, 2760),
+    });
+}
+
+void frmSemiCalDetailPg2::Form_Activate()
+{
+    ActivateListPage(-3, 37, 34, std::nullopt, true);
+    textBox(QStringLiteral("Text9"))->setText(channelBoxText());
+    QStringList fields;
+    for (const SettingLine& line : kSettingLines)
+        fields << QString::fromLatin1(line.field);
+    // One access; a field that cannot be read leaves its box empty, and the page goes on.
+    const std::vector<std::optional<QString>> values = readSettings(fields);
+    for (size_t i = 0; i < kSettingLines.size(); ++i)
+        textBox(QString::fromLatin1(kSettingLines[i].valueBox))
+            ->setText(i < values.size() && values[i] ? *values[i] : QString());
+}

@@ -1,0 +1,31 @@
+#include "walk_page.h"
+
+#include "list_pages.h"
+#include "module1.h"
+#include "number_texts.h"
+#include "widgets.h"
+
+QString channelBoxText() { return QStringLiteral("Ch ") + FormatInteger(shared().intChannel); }
+
+Ctl boldRow(int k, int x, int y, const char* caption)
+{
+    Ctl c = row(k, x, y, 3495, caption).pt(12);
+    c.bold = true;
+    return c;
+}
+
+void activateList(const ListActivation& list)
+{
+    ActivateListPage(list.step, list.first, list.last, std::nullopt, list.colourFirst);
+}
+
+WalkPage::WalkPage(const QString& name, const QString& tag, const ListActivation& list)
+    : Screen(name, tag, 4980, 3735), m_list(list)
+{
+}
+
+void WalkPage::Form_Activate()
+{
+    textBox(QStringLiteral("Text9"))->setText(channelBoxText());
+    activateList(m_list);
+}

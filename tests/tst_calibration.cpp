@@ -1,0 +1,636 @@
+// Calibration: the run profiles as plain functions, the strip window of the trend graph, and on
+// the running program the timed runs, the calibration-finished page, the settings check page
+// and both calibration roads walked with the keys.
+#include "blink_timers.h"
+#include "graph.h"
+#include "module1.h"
+#include "number_texts.h"
+#include "page_builder.h"
+#include "run_engine.h"
+#include "run_pages.h"
+#include "settings_database.h"
+#include "support.h"
+#include "ui.h"
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace calibration;
+
+namespace {
+
+constexpr int kStepMs = 20;
+constexpr double kNoCheck = std::numeric_limits<double>::quiet_NaN();
+
+Screen* at(int number) { return support::screenAt(number); }
+
+RunPage* runPage(int number) { return qobject_cast<RunPage*>(at(number)); }
+
+qsizetype points(int number) { return runPage(number)->graph()->pointCount(); }
+
+double pointOf(int number, qsizetype i) { return runPage(number)->graph()->pointValue(i); }
+
+// The overview's value box of a channel, which the runs read.
+void setReading(int channel, const QString& text)
+{
+    TextBox* box = support::screen(QStringLiteral("main_screen_view2"))->textBox(QStringLiteral("channel1"), channel);
+    QVERIFY2(box, "the overview has no reading box for the channel");
+    box->setText(text);
+}
+
+// What the value box of a run page shows for a point value: at most four characters.
+QString shown(double value) { return FormatDouble(value).left(4); }
+
+QString channelBox(int number)
+{
+    return at(number)->textBox(number == 37 ? QStringLiteral("Text5") : QStringLiteral("Text9"))->text();
+}
+
+void waitSteps(int steps) { QTest::qWait(steps * kStepMs); }
+
+} // namespace
+
+class TestCalibration : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    // Plain functions.
+    void profiles_data();
+    void profiles();
+    void readingsThatAreNoNumber();
+    void counterStopsAtItsLimit();
+    void stripWindow_data();
+    void stripWindow();
+
+    // The running program.
+    void semiAutomaticRunHandsOverAndReturnsHome();
+    void buttonStopsTheRunAndALaterVisitContinuesTheGraph();
+    void holdTimeRunFollowsTheReading();
+    void finishedStateFollowsTheLastRun();
+    void channelBoxesShowTheChannel_data();
+    void channelBoxesShowTheChannel();
+    void holdTimeCaptionBlinks_data();
+    void holdTimeCaptionBlinks();
+    void settingsCheckReadsTheDatabase();
+    void channelPickSetsTheChannel_data();
+    void channelPickSetsTheChannel();
+    void ownDownButtonClosesTheDisplayList();
+    void roads_data();
+    void roads();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestCalibration::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    setSettingsFolder(m_settings.path());
+    // A long reading cycle: the simulation leaves the readings the tests put into the overview.
+    support::startProgram(600000, kStepMs, 1000);
+}
+
+void TestCalibration::init()
+{
+    // No run of an earlier test goes on drawing or ends on a screen of its own.
+    shared().blnCalRunning = false;
+    waitSteps(2);
+    shared().intChannel = 5;
+    setReading(5, QStringLiteral("4.25"));
+}
+
+// ---- Plain functions ----
+
+void TestCalibration::profiles_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<float>("lastCalGas");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("value"); // NaN: only the shown text is checked
+    QTest::addColumn<QString>("text");
+
+    // The reading is "4.25" at the start and "19.7" at every later step.
+    struct Row {
+        int screen;
+        float lastCalGas;
+        int n;
+        double value;
+        const char* text;
+    };
+    const Row rows[] = {
+        // Span run.
+        {30, 0.0f, 1, 4.25, "4.25"},
+        {30, 0.0f, 7, 4.25, "4.25"},
+        {30, 0.0f, 8, 7.599999904632568, "7.59"},
+        {30, 0.0f, 10, 12.625, "12.6"},
+        {30, 0.0f, 17, 20.665000915527344, "20.6"},
+        {30, 0.0f, 18, 20.832500457763672, "20.8"},
+        {30, 0.0f, 19, 21.0, "21"},
+        {30, 0.0f, 20, 21.0, "21"},
+        {30, 0.0f, 5000, 21.0, "21"},
+        // Zero run.
+        {31, 0.0f, 8, 3.5999999046325684, "3.59"},
+        {31, 0.0f, 19, 1.0, "1"},
+        {31, 0.0f, 400, 1.0, "1"},
+        // Hold-time run after the span run.
+        {32, 21.0f, 1, 21.0, "21"},
+        {32, 21.0f, 7, 21.0, "21"},
+        {32, 21.0f, 8, 17.649999618530273, "17.6"},
+        {32, 21.0f, 9, 17.649999618530273, "17.6"},
+        {32, 21.0f, 16, 4.25, "4.25"},
+        {32, 21.0f, 17, 19.7, "19.7"},
+        {32, 21.0f, 300, 19.7, "19.7"},
+        // Hold-time run after a zero run.
+        {32, 1.0f, 1, 1.0, "1"},
+        {32, 1.0f, 16, 4.25, "4.25"},
+        // Semi-automatic run: up, held, down, held.
+        {37, 0.0f, 19, 21.0, "21"},
+        {37, 0.0f, 20, 21.0, "21"},
+        {37, 0.0f, 100, 21.0, "21"},
+        {37, 0.0f, 101, 21.0, "21"},
+        {37, 0.0f, 102, kNoCheck, "21"},
+        {37, 0.0f, 103, kNoCheck, "21"},
+        {37, 0.0f, 104, kNoCheck, "21"},
+        {37, 0.0f, 105, kNoCheck, "21"},
+        {37, 0.0f, 106, kNoCheck, "21"},
+        {37, 0.0f, 107, kNoCheck, "21"},
+        {37, 0.0f, 108, 17.0, "17"},
+        {37, 0.0f, 109, 13.0, "13"},
+        {37, 0.0f, 110, 11.0, "11"},
+        {37, 0.0f, 111, 7.0, "7"},
+        {37, 0.0f, 112, 4.0, "4"},
+        {37, 0.0f, 113, 2.5999999046325684, "2.59"},
+        {37, 0.0f, 114, 2.200000047683716, "2.20"},
+        {37, 0.0f, 115, 2.0, "2"},
+        {37, 0.0f, 116, 1.600000023841858, "1.60"},
+        {37, 0.0f, 117, 1.399999976158142, "1.39"},
+        {37, 0.0f, 118, 1.2000000476837158, "1.20"},
+        {37, 0.0f, 119, 1.0, "1"},
+        {37, 0.0f, 120, 1.0, "1"},
+        {37, 0.0f, 200, 1.0, "1"},
+        // Semi-automatic hold-time run, after the semi-automatic run.
+        {38, 1.0f, 1, 1.0, "1"},
+        {38, 1.0f, 8, 1.649999976158142, "1.64"},
+        {38, 1.0f, 16, 4.25, "4.25"},
+        {38, 1.0f, 17, 19.7, "19.7"},
+        {38, 1.0f, 50, 19.7, "19.7"},
+    };
+    for (const Row& r : rows)
+        QTest::addRow("%d after %g, point %d", r.screen, double(r.lastCalGas), r.n)
+            << r.screen << r.lastCalGas << r.n << r.value << QString::fromLatin1(r.text);
+}
+
+void TestCalibration::profiles()
+{
+    QFETCH(int, screen);
+    QFETCH(float, lastCalGas);
+    QFETCH(int, n);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    const RunPlan* plan = *std::find_if(kRunPlans.begin(), kRunPlans.end(), [&](const RunPlan* p) { return p->screen == screen; });
+    Run run(*plan, ParseNumberSingle(QStringLiteral("4.25")), lastCalGas);
+    std::optional<Run::Point> point;
+    for (int i = 0; i < n; ++i)
+        point = run.step([] { return ParseNumber(QStringLiteral("19.7")); });
+    QVERIFY(point);
+    QCOMPARE(point->n, n);
+    if (!std::isnan(value))
+        QCOMPARE(point->value, value);
+    QCOMPARE(shown(point->value), text);
+}
+
+void TestCalibration::readingsThatAreNoNumber()
+{
+    // At the start such a reading counts as 0.0.
+    Run span(kSpanRun, ParseNumberSingle(QStringLiteral("err")), 0.0f);
+    QCOMPARE(span.step([] { return std::optional<double>(); })->value, 0.0);
+    for (int n = 2; n < 8; ++n)
+        span.step([] { return std::optional<double>(); });
+    QCOMPARE(span.step([] { return std::optional<double>(); })->value, double(float(21.0 * 0.2)));
+
+    // After the ramp of a hold-time run it repeats the previous point; the reading is taken
+    // only for points after the ramp.
+    const QStringList live = {"19.7", "750C", "err", "", "3.5"};
+    int reads = 0;
+    Run hold(kSemiAutoHoldTimeRun, ParseNumberSingle(QStringLiteral("750C")), 1.0f);
+    QList<double> values;
+    for (int n = 1; n <= 16 + live.size(); ++n) {
+        values << hold.step([&] { return ParseNumber(live[reads++]); })->value;
+    }
+    QCOMPARE(reads, live.size());
+    QCOMPARE(values[15], 0.0); // the ramp ends at the start reading, counted as 0.0
+    QCOMPARE(values.mid(16), (QList<double>{19.7, 19.7, 19.7, 19.7, 3.5}));
+}
+
+void TestCalibration::counterStopsAtItsLimit()
+{
+    Run run(kHoldTimeRun, 4.25f, 21.0f);
+    std::optional<Run::Point> point;
+    for (int n = 1; n <= Run::kLastPoint; ++n) {
+        point = run.step([] { return std::optional<double>(5.0); });
+        if (!point || point->n != n)
+            QFAIL(qPrintable(QStringLiteral("point %1 missing").arg(n)));
+    }
+    QCOMPARE(point->n, int16_t(32767));
+    QVERIFY(!run.step([] { return std::optional<double>(5.0); }));
+    QVERIFY(!run.step([] { return std::optional<double>(5.0); }));
+    QCOMPARE(run.pointCounter(), int16_t(32767));
+}
+
+void TestCalibration::stripWindow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<int>("firstPoint");
+
+    QTest::newRow("empty") << 0 << 0.0 << 120.0 << 0;
+    QTest::newRow("one point") << 1 << 0.0 << 120.0 << 0;
+    QTest::newRow("newest at the axis end") << 121 << 0.0 << 120.0 << 0;
+    QTest::newRow("one past the end") << 122 << 1.0 << 121.0 << 1;
+    QTest::newRow("30000 points") << 30000 << 29879.0 << 29999.0 << 29879;
+}
+
+void TestCalibration::stripWindow()
+{
+    QFETCH(int, count);
+    QFETCH(double, first);
+    QFETCH(double, last);
+    QFETCH(int, firstPoint);
+
+    const StripWindow window = ::stripWindow(count, 0, 120);
+    QCOMPARE(window.first, first);
+    QCOMPARE(window.last, last);
+    QCOMPARE(window.firstPoint, qsizetype(firstPoint));
+    QCOMPARE(window.endPoint, qsizetype(count));
+}
+
+// ---- The running program ----
+
+void TestCalibration::semiAutomaticRunHandsOverAndReturnsHome()
+{
+    const qsizetype before37 = points(37), before38 = points(38);
+    ShowScreen(37);
+    QTRY_COMPARE_WITH_TIMEOUT(activeScreen(), at(38), 20000);
+    QVERIFY(!at(37)->isVisible());
+    QCOMPARE(points(37) - before37, qsizetype(200));
+    QCOMPARE(pointOf(37, before37), 4.25);       // from the reading
+    QCOMPARE(pointOf(37, before37 + 199), 1.0);  // point 200, drawn with the page already hidden
+    QCOMPARE(shared().sngLastCalGas, 1.0f);
+
+    // A tour window made active meanwhile stays on show when the run returns home.
+    Screen* tour = support::screen(QStringLiteral("frmNotesPg1"));
+    showBeside(tour);
+    QTest::mousePress(tour, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseRelease(tour, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QCOMPARE(activeScreen(), tour);
+
+    QTRY_COMPARE_WITH_TIMEOUT(activeScreen(), at(0), 10000);
+    QVERIFY(at(0)->isVisible());
+    QVERIFY(tour->isVisible());
+    QVERIFY(!at(38)->isVisible());
+    QCOMPARE(points(38) - before38, qsizetype(50));
+    QCOMPARE(pointOf(38, before38), 1.0);         // from the last gas value
+    QCOMPARE(pointOf(38, before38 + 15), 4.25);   // to the reading
+    QCOMPARE(pointOf(38, before38 + 49), 4.25);   // then the reading itself
+    QCOMPARE(at(0)->label(QStringLiteral("Label6"))->text(), QStringLiteral("Ch5"));
+    QCOMPARE(channelBox(38), QStringLiteral("Ch 5"));
+
+    // Both runs are over.
+    waitSteps(5);
+    QCOMPARE(points(37) - before37, qsizetype(200));
+    QCOMPARE(points(38) - before38, qsizetype(50));
+}
+
+void TestCalibration::buttonStopsTheRunAndALaterVisitContinuesTheGraph()
+{
+    const qsizetype before30 = points(30), before32 = points(32);
+    ShowScreen(30);
+    support::settle();
+    QVERIFY(points(30) > before30); // the first point at once
+
+    support::click(QStringLiteral("Command2"));
+    QCOMPARE(activeScreen(), at(32));
+    const qsizetype drawn30 = points(30);
+    QVERIFY2(drawn30 - before30 < 19, "the button came after the ramp");
+    const TrendGraph* graph30 = runPage(30)->graph();
+    QCOMPARE(at(30)->textBox(QStringLiteral("Text1"))->text(), shown(graph30->pointValue(drawn30 - 1)));
+
+    // The span run draws nothing more while the hold-time run it started draws, from 21.
+    QTRY_VERIFY_WITH_TIMEOUT(points(32) - before32 >= 10, 5000);
+    QCOMPARE(points(30), drawn30);
+    QCOMPARE(pointOf(32, before32), 21.0);
+
+    support::click(QStringLiteral("Command1"));
+    QCOMPARE(activeScreen(), at(22));
+    const qsizetype drawn32 = points(32);
+    waitSteps(5);
+    QCOMPARE(points(32), drawn32);
+
+    // Back on the span run: the earlier points stay, the new ramp follows them.
+    QList<double> earlier;
+    for (qsizetype i = 0; i < drawn30; ++i)
+        earlier << graph30->pointValue(i);
+    ShowScreen(30);
+    QTRY_VERIFY_WITH_TIMEOUT(points(30) >= drawn30 + 8, 5000);
+    for (qsizetype i = 0; i < drawn30; ++i)
+        QCOMPARE(graph30->pointValue(i), earlier[i]);
+    QCOMPARE(graph30->pointValue(drawn30), 4.25);
+    QCOMPARE(graph30->pointValue(drawn30 + 7), 7.599999904632568);
+}
+
+void TestCalibration::holdTimeRunFollowsTheReading()
+{
+    const qsizetype before = points(32);
+    ShowScreen(32);
+    QTRY_VERIFY_WITH_TIMEOUT(points(32) >= before + 16, 5000);
+    setReading(5, QStringLiteral("19.7"));
+    QTRY_VERIFY_WITH_TIMEOUT(pointOf(32, points(32) - 1) == 19.7, 5000);
+    QCOMPARE(at(32)->textBox(QStringLiteral("Text1"))->text(), QStringLiteral("19.7"));
+
+    // A reading that is no number repeats the previous point.
+    setReading(5, QStringLiteral("err"));
+    const qsizetype now = points(32);
+    QTRY_VERIFY_WITH_TIMEOUT(points(32) >= now + 3, 5000);
+    QCOMPARE(pointOf(32, points(32) - 1), 19.7);
+}
+
+void TestCalibration::finishedStateFollowsTheLastRun()
+{
+    struct Expected {
+        int run;
+        bool check1, check2;
+        const char* label5;
+        int nextRow;
+        const char* caption;
+        int otherRow;
+        int enterOpens;
+    };
+    // A span run, then a zero run: the ticks do not add up.
+    const Expected states[] = {
+        {30, true, false, "Close the span gas valve", 24, "Zero Calibration", 23, 24},
+        {31, false, true, "Close the zero gas valve", 23, "Span Calibration", 24, 23},
+    };
+    Screen* finished = at(33);
+    for (const Expected& e : states) {
+        ShowScreen(e.run);
+        support::settle();
+        support::click(QStringLiteral("Command1"));
+        QCOMPARE(activeScreen(), finished);
+        QCOMPARE(finished->control<QCheckBox>(QStringLiteral("Check1"))->isChecked(), e.check1);
+        QCOMPARE(finished->control<QCheckBox>(QStringLiteral("Check2"))->isChecked(), e.check2);
+        QCOMPARE(finished->label(QStringLiteral("Label5"))->text(), QString::fromLatin1(e.label5));
+        QCOMPARE(finished->label(QStringLiteral("Label2"), e.nextRow)->text(), QString::fromLatin1(e.caption));
+        QVERIFY(finished->label(QStringLiteral("Label2"), e.nextRow)->isVisible());
+        QVERIFY(finished->control(QStringLiteral("Image1"), e.nextRow)->isVisible());
+        for (const char* part : {"Image1", "Image2", "Label2"})
+            QVERIFY2(!finished->control(QString::fromLatin1(part), e.otherRow)->isVisible(), part);
+        QCOMPARE(finished->textBox(QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
+
+        // Down walks to "End" and back; Enter opens the screen the row names.
+        support::click(QStringLiteral("cmdDownArrow21"));
+        QCOMPARE(shared().intRowCursor, int16_t(32));
+        support::click(QStringLiteral("cmdDownArrow21"));
+        QCOMPARE(shared().intRowCursor, int16_t(e.nextRow));
+        support::click(QStringLiteral("cmdEnter11"));
+        QCOMPARE(activeScreen(), at(e.enterOpens));
+    }
+}
+
+void TestCalibration::channelBoxesShowTheChannel_data()
+{
+    QTest::addColumn<int>("screen");
+    for (int n : {22, 27, 23, 24, 25, 26, 30, 31, 32, 33, 36, 37, 38})
+        QTest::addRow("%d", n) << n;
+}
+
+void TestCalibration::channelBoxesShowTheChannel()
+{
+    QFETCH(int, screen);
+    shared().intChannel = 7;
+    ShowScreen(screen);
+    support::settle();
+    QCOMPARE(channelBox(screen), QStringLiteral("Ch 7"));
+}
+
+void TestCalibration::holdTimeCaptionBlinks_data()
+{
+    QTest::addColumn<int>("screen");
+    for (int n : {30, 31, 32, 37, 38})
+        QTest::addRow("%d", n) << n;
+}
+
+void TestCalibration::holdTimeCaptionBlinks()
+{
+    QFETCH(int, screen);
+    // One blink unit per tick: the caption is hidden every other unit and shown in between,
+    // 1000 ms each way at the panel's unit.
+    auto* timers = at(screen)->findChild<BlinkTimers*>();
+    QVERIFY(timers);
+    const QWidget* caption = at(screen)->label(QStringLiteral("LbHoldTime"));
+    QList<bool> hidden;
+    for (int tick = 0; tick < 6; ++tick) {
+        timers->tick();
+        hidden << caption->isHidden();
+    }
+    for (int i = 1; i < hidden.size(); ++i)
+        QVERIFY2(hidden[i] != hidden[i - 1], qPrintable(QStringLiteral("ticks %1 and %2").arg(i - 1).arg(i)));
+}
+
+void TestCalibration::settingsCheckReadsTheDatabase()
+{
+    Screen* page = at(36);
+    const auto boxes = [page] {
+        return QStringList{page->textBox(QStringLiteral("Text1"))->text(), page->textBox(QStringLiteral("Text2"))->text(),
+                           page->textBox(QStringLiteral("Text3"))->text()};
+    };
+    ShowScreen(36);
+    support::settle();
+    QCOMPARE(boxes(), (QStringList{"1", "21", "10"}));
+
+    // A value changed in the database shows at the next activation.
+    QVERIFY(writeSetting(32, 2.5));
+    QVERIFY(writeSetting(34, 15));
+    ShowScreen(36);
+    support::settle();
+    QCOMPARE(boxes(), (QStringList{"2.5", "21", "15"}));
+
+    // A file that cannot be read leaves the boxes empty; the page works on.
+    QVERIFY(QFile::remove(settingsFilePath()));
+    QVERIFY(QDir().mkpath(settingsFilePath()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings database "));
+    ShowScreen(36);
+    support::settle();
+    QCOMPARE(boxes(), (QStringList{"", "", ""}));
+    QCOMPARE(page->textBox(QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
+    QVERIFY(page->control(QStringLiteral("Image1"), 37)->isVisible());
+    support::click(QStringLiteral("cmdDoorReject1"));
+    QCOMPARE(activeScreen(), at(35));
+    QVERIFY(QDir().rmdir(settingsFilePath()));
+}
+
+void TestCalibration::channelPickSetsTheChannel_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("opens");
+    QTest::addColumn<int>("channel");
+
+    QTest::newRow("21, channel 5") << 21 << 4 << 22 << 5;
+    QTest::newRow("21, channel 8") << 21 << 7 << 22 << 8;
+    QTest::newRow("21, round to channel 1") << 21 << 8 << 22 << 1;
+    QTest::newRow("35, channel 5") << 35 << 4 << 36 << 5;
+    QTest::newRow("34, channel 3") << 34 << 2 << 36 << 3;
+}
+
+void TestCalibration::channelPickSetsTheChannel()
+{
+    QFETCH(int, screen);
+    QFETCH(int, presses);
+    QFETCH(int, opens);
+    QFETCH(int, channel);
+
+    shared().intChannel = 6;
+    ShowScreen(screen);
+    support::settle();
+    const int firstRow = screen == 21 ? 211 : 351;
+    QVERIFY(at(screen)->control(QStringLiteral("Image1"), firstRow)->isVisible()); // whatever the channel
+    for (int i = 0; i < presses; ++i)
+        support::click(QStringLiteral("Command1"));
+    QVERIFY(at(screen)->control(QStringLiteral("Image1"), firstRow + channel - 1)->isVisible());
+    QCOMPARE(shared().intChannel, int16_t(6));
+    support::click(QStringLiteral("cntlEnter21"));
+    QCOMPARE(activeScreen(), at(opens));
+    QCOMPARE(shared().intChannel, int16_t(channel));
+    QCOMPARE(at(opens)->textBox(QStringLiteral("Text9"))->text(), QStringLiteral("Ch %1").arg(channel));
+}
+
+void TestCalibration::ownDownButtonClosesTheDisplayList()
+{
+    Screen* displaySetup = support::screen(QStringLiteral("frmDisplaySetupPg1"));
+    if (!displaySetup->control(QStringLiteral("cntlDropMenu1"))) // until that page is built
+        buildPage(*displaySetup, {dropMenu("cntlDropMenu1", -1, 2100, 600, 1740, 2190)});
+    auto* list = displaySetup->control<DropMenu>(QStringLiteral("cntlDropMenu1"));
+    QVERIFY(list);
+    Module1& state = shared();
+    state.strMenuText[0] = QStringLiteral("English");
+    state.strMenuText[1] = QStringLiteral("Other");
+    state.intMenuCount = 2;
+    list->setSetMenu(true);
+    state.blnMenuOpen = true;
+    QVERIFY(!list->row(0)->isHidden());
+
+    ShowScreen(21);
+    support::settle();
+    support::click(QStringLiteral("Command1"));
+    QVERIFY(list->row(0)->isHidden());
+    QVERIFY(list->row(1)->isHidden());
+    QVERIFY(state.blnMenuOpen);
+    state.blnMenuOpen = false;
+}
+
+void TestCalibration::roads_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("next");
+
+    const QString back = QStringLiteral("cmdDoorReject1"), home = QStringLiteral("cmdHomekey1"),
+                  down = QStringLiteral("cmdDownArrow21"), enter = QStringLiteral("cmdEnter11"),
+                  pick = QStringLiteral("cntlEnter21"), ownEnter = QStringLiteral("Command1"),
+                  exit = QStringLiteral("Command2");
+    struct Road {
+        int start;
+        QStringList clicks;
+        int next;
+    };
+    const Road roads[] = {
+        // Calibration menu and channel picks.
+        {20, {back}, 11},
+        {20, {home}, 11},
+        {20, {enter}, 21},
+        {20, {down, enter}, 35},
+        {20, {down, down, enter}, 21},
+        {21, {back}, 20},
+        {21, {home}, 11},
+        {21, {pick}, 22},
+        {35, {back}, 20},
+        {34, {back}, 20},
+        {35, {pick}, 36},
+        {34, {pick}, 36},
+        // Manual walk.
+        {22, {back}, 21},
+        {27, {back}, 21},
+        {22, {home}, 11},
+        {22, {enter}, 23},
+        {22, {down, enter}, 24},
+        {23, {back}, 22},
+        {23, {enter}, 25},
+        {23, {down, enter}, 27},
+        {23, {down, down, enter}, 23}, // "Change Value": no screen 29, the page stays
+        {23, {down, down, down, enter}, 25},
+        {24, {back}, 22},
+        {24, {enter}, 26},
+        {24, {down, enter}, 27},
+        {24, {down, down, enter}, 24}, // no screen 28
+        {25, {back}, 23},
+        {25, {enter}, 30},
+        {25, {down, enter}, 27},
+        {25, {down, down, enter}, 30},
+        {26, {back}, 24},
+        {26, {enter}, 31},
+        {26, {down, enter}, 27},
+        {26, {home}, 11},
+        // Run pages and the calibration-finished page.
+        {30, {exit}, 32},
+        {30, {ownEnter}, 33},
+        {30, {ownEnter, enter}, 24},
+        {30, {ownEnter, down, enter}, 32},
+        {31, {exit}, 22},
+        {31, {ownEnter}, 33},
+        {31, {ownEnter, enter}, 23},
+        {32, {exit}, 22},
+        {32, {ownEnter}, 22},
+        // Semi-automatic walk.
+        {36, {back}, 35},
+        {36, {home}, 11},
+        {36, {enter}, 37},
+        {36, {down, enter}, 34},
+        {36, {down, down, enter}, 37},
+        {37, {exit}, 38},
+        {38, {exit}, 35},
+        {38, {ownEnter}, 35},
+    };
+    for (const Road& r : roads)
+        QTest::addRow("%d %s", r.start, qPrintable(r.clicks.join(u' '))) << r.start << r.clicks << r.next;
+}
+
+void TestCalibration::roads()
+{
+    QFETCH(int, start);
+    QFETCH(QStringList, clicks);
+    QFETCH(int, next);
+
+    ShowScreen(start);
+    support::settle();
+    QCOMPARE(activeScreen(), at(start));
+    for (const QString& control : clicks)
+        support::click(control);
+    QCOMPARE(activeScreen(), at(next));
+    QVERIFY(at(next)->isVisible());
+    if (at(start) != at(next))
+        QVERIFY(!at(start)->isVisible());
+}
+
+QTEST_MAIN(TestCalibration)
+#include "tst_calibration.moc"
