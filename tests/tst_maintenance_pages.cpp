@@ -1,6 +1,5 @@
 // The check pages, the timing pages and the per-channel option pages: activation, the Down
 // walk, Back and Home, the own Enter messages and the per-row option lists.
-#include "check_pages.h"
 #include "look.h"
 #include "module1.h"
 #include "screen.h"
@@ -14,23 +13,6 @@
 namespace {
 
 Screen* at(int number) { return support::screenAt(number); }
-
-// Puts the pages made here in place of the empty stand-ins, under their numbers, while the
-// maintenance area does not create them yet (until wired).
-void useOwnPagesUntilWired()
-{
-    const Screen* current = screenNamed(QStringLiteral("frmBlowbk_main"));
-    if (current && current->control(QStringLiteral("Command1")))
-        return; // the area creates them
-    ScreenCatalog mine;
-    createCheckAndOptionScreens(mine);
-    ScreenCatalog merged = allScreens();
-    for (auto it = mine.cbegin(); it != mine.cend(); ++it) {
-        merged.insert(it.key(), it.value());
-        shared().frmScreens[size_t(it.value()->Tag().toInt())] = it.value();
-    }
-    setAllScreens(merged);
-}
 
 // Shows screen n from the menu that leads to it, as a user reaches it.
 void open(int n)
@@ -138,7 +120,6 @@ private slots:
 void TestMaintenancePages::initTestCase()
 {
     support::startProgram();
-    useOwnPagesUntilWired();
 }
 
 // Each page selects its first row on every activation and sets the return screen, the Down key

@@ -1,11 +1,9 @@
 // Tests of the analog-output and alarm setup pages: "mA- output setup" (102), the output
 // preset page (311), the output range tables (310, 312, 313), "Alarm setup" (103) and the
 // set-point tables (314, 315, 316).
-#include "analog_output.h"
 #include "list_pages.h"
 #include "look.h"
 #include "module1.h"
-#include "screen_table.h"
 #include "support.h"
 #include "ui.h"
 #include "widgets.h"
@@ -63,22 +61,6 @@ QStringList heads(Screen* page)
     return texts;
 }
 
-// Until wired: the pages are created here and put in place of the start-up placeholders.
-void installPagesUntilWired()
-{
-    if (dynamic_cast<frmAOSetupPg1*>(screenNamed(QStringLiteral("frmAOSetupPg1"))))
-        return; // the maintenance area creates them already
-    ScreenCatalog mine;
-    createOutputAndAlarmScreens(mine);
-    ScreenCatalog merged = allScreens();
-    for (auto it = mine.cbegin(); it != mine.cend(); ++it)
-        merged.insert(it.key(), it.value());
-    setAllScreens(merged);
-    for (const Registration& r : kRegistrations)
-        if (Screen* page = mine.value(QString::fromLatin1(r.screen)))
-            shared().frmScreens[size_t(r.number)] = page;
-}
-
 } // namespace
 
 class OutputAlarmTest : public QObject {
@@ -88,7 +70,6 @@ private slots:
     void initTestCase()
     {
         support::startProgram();
-        installPagesUntilWired();
     }
 
     void init()

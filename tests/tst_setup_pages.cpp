@@ -1,8 +1,6 @@
 // Tests of the calibration setup and timing pages (82, 91) and the display setup and trend graph
 // pages (81, 92): activation, the Down walk, the own Enter buttons, the option lists, the values
 // read from the settings database and the number-entry round trip.
-#include "calibration_setup.h"
-#include "display_setup.h"
 #include "list_pages.h"
 #include "look.h"
 #include "module1.h"
@@ -127,27 +125,6 @@ private:
     QList<Screen*> m_saved;
 };
 
-// Until wired: the pages of this file are made here and stand in place of the start-up
-// placeholders, unless the area factories already made them.
-void installPagesUntilWired()
-{
-    ScreenCatalog catalog = allScreens();
-    ScreenCatalog made;
-    if (!dynamic_cast<frmCalSetupPg1*>(screenNamed(QStringLiteral("frmCalSetupPg1"))))
-        createCalibrationSetupScreens(made);
-    if (!dynamic_cast<frmDisplaySetupPg1*>(screenNamed(QStringLiteral("frmDisplaySetupPg1"))))
-        createDisplaySetupScreens(made);
-    if (made.isEmpty())
-        return;
-    for (auto it = made.cbegin(); it != made.cend(); ++it)
-        catalog.insert(it.key(), it.value());
-    setAllScreens(catalog);
-    const std::pair<int, const char*> numbers[] = {
-        {81, "frmDisplaySetupPg1"}, {82, "frmCalSetupPg1"}, {91, "frmCalSetupPg2"}, {92, "frmDisplaySetUpPg2"}};
-    for (const auto& [n, name] : numbers)
-        shared().frmScreens[size_t(n)] = catalog.value(QString::fromLatin1(name));
-}
-
 } // namespace
 
 class TestSetupPages : public QObject {
@@ -188,7 +165,6 @@ void TestSetupPages::initTestCase()
     QVERIFY(m_dir.isValid());
     setSettingsFolder(m_dir.filePath(QStringLiteral("settings")));
     support::startProgram();
-    installPagesUntilWired();
     for (int n : {81, 82, 91, 92})
         QVERIFY2(page(n) && page(n)->control(QStringLiteral("Command1")), qPrintable(QString::number(n)));
 }
