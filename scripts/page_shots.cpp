@@ -12,8 +12,16 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+// The offscreen platform warns about window calls it cannot carry out; nothing to see there.
+static void quietOffscreen(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith(u"This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int main(int argc, char* argv[])
 {
+    qInstallMessageHandler(quietOffscreen);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Simpanel"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
