@@ -6,7 +6,13 @@ namespace look {
 
 QFont font(double points, bool bold, const char* family)
 {
-    QFont f(QString::fromLatin1(family ? family : "Liberation Sans"));
+    // A family that is not installed ("Tahoma", say) falls back to the panel's sans-serif,
+    // not to whatever the system substitutes for it.
+    QFont f;
+    QStringList families{QStringLiteral("Liberation Sans")};
+    if (family)
+        families.prepend(QString::fromLatin1(family));
+    f.setFamilies(families);
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(int(std::lround(points * 4.0 / 3.0)));
     f.setWeight(bold ? QFont::Bold : QFont::Normal);

@@ -1,6 +1,16 @@
 #include "operation_screens.h"
 
+#include "alarm_page.h"
+#include "detail_pages.h"
+#include "measurement_screens.h"
+
 void createOperationScreens(ScreenCatalog& catalog)
 {
-    Q_UNUSED(catalog);
+    addScreen(catalog, new main_screen_view1);
+    addScreen(catalog, new main_screen_view2);
+    addScreen(catalog, new frmDetails_main);
+    addScreen(catalog, new frmDetails_pg2);
+    addScreen(catalog, new frmDetails_pg3);
+    addScreen(catalog, new frmDetails_pg4);
+    addScreen(catalog, new frmError_main);
 }

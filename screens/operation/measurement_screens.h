@@ -1,0 +1,33 @@
+#pragma once
+// The two measurement screens: the single-channel screen with the big reading and the three
+// averages (screen 0), and the eight-channel overview (screen 1).
+#include "screen.h"
+
+class BlinkTimers;
+class cntlGetNum;
+
+class main_screen_view1 : public Screen {
+public:
+    main_screen_view1();
+    void Form_Activate() override;
+    void Single_channel_Click();
+    void Inspection_menu_Click();
+    void Error_Click();
+    void Command1_Click();
+    cntlGetNum* cntlGetNum1() const { return m_cntlGetNum1; }
+
+private:
+    cntlGetNum* m_cntlGetNum1;
+    BlinkTimers* m_blink; // Timer1 hides Error every 2 units, Timer2 shows it every unit
+};
+
+class main_screen_view2 : public Screen {
+public:
+    main_screen_view2();
+    void channel1_Click(int n);
+    void Command2_Click();
+    void Command3_Click();
+
+private:
+    BlinkTimers* m_blink; // Timer1 hides Command3 every 2 units, Timer2 shows it every unit
+};
