@@ -188,8 +188,7 @@ void TestApp::startUp()
     QCOMPARE(state.intChannel, int16_t(1));
     Screen* main = screenNamed(QStringLiteral("main_screen_view1"));
     QVERIFY(main);
-    if (QLabel* caption = main->label(QStringLiteral("Label6")))
-        QCOMPARE(caption->text(), QStringLiteral("Ch1"));
+    QCOMPARE(main->label(QStringLiteral("Label6"))->text(), QStringLiteral("Ch1"));
     QVERIFY(screenNamed(QStringLiteral("frmNotesPg1"))->isVisible());
     QVERIFY(main->isVisible());
     QCOMPARE(activeScreen(), main);

@@ -3,6 +3,7 @@
 #include "alarm_page.h"
 #include "detail_pages.h"
 #include "measurement_screens.h"
+#include "trend_screens.h"
 
 void createOperationScreens(ScreenCatalog& catalog)
 {
@@ -13,4 +14,5 @@ void createOperationScreens(ScreenCatalog& catalog)
     addScreen(catalog, new frmDetails_pg3);
     addScreen(catalog, new frmDetails_pg4);
     addScreen(catalog, new frmError_main);
+    createTrendScreens(catalog);
 }
