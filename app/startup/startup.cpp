@@ -10,6 +10,9 @@
 #include "screen_table.h"
 #include "ui.h"
 
+#include "look.h"
+
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -43,6 +46,8 @@ void Form_Load()
 
 void startUp()
 {
+    // Every widget starts in the panel's font, so no other font is ever looked up.
+    QApplication::setFont(look::font(8.25, true));
     installActivationWatch();
     installKeyControls();
     createScreens();
