@@ -130,8 +130,11 @@ static QString evaluate(const QString& function, double number, const QString& t
         const auto value = ParseNumber(text);
         return value ? FormatDouble(*value) : QStringLiteral("-");
     }
-    const auto value = RoundToInt16(number);
-    return value ? FormatInteger(*value) : QStringLiteral("-");
+    if (function == u"RoundToInt16") {
+        const auto value = RoundToInt16(number);
+        return value ? FormatInteger(*value) : QStringLiteral("-");
+    }
+    return QStringLiteral("(no function %1)").arg(function);
 }
 
 void TestApp::numberTexts()
