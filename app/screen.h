@@ -73,7 +73,6 @@ private:
 
 // The screens by name, as the areas create them at start-up.
 using ScreenCatalog = QHash<QString, Screen*>;
-inline void addScreen(ScreenCatalog& catalog, Screen* screen) { catalog.insert(screen->objectName(), screen); }
 
 // Every screen of the program by name ("frmDisplaySetupPg1"); null for an unknown name.
 // Filled by start-up; this is how one screen reaches another's controls by name.

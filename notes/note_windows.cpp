@@ -2,6 +2,7 @@
 
 #include "look.h"
 #include "page_builder.h"
+#include "screen.h"
 #include "ui.h"
 
 #include <QGuiApplication>
@@ -200,14 +201,15 @@ public:
     }
 };
 
+const ScreenRow kScreens[] = {
+    {{400}, "frmNotesPg1", made<frmNotesPg1>},
+    {{401}, "frmNotesPg2", made<frmNotesPg2>},
+    {{402}, "frmNotesPg5", made<frmNotesPg5>},
+    {{403}, "frmNotesPg3", made<frmNotesPg3>},
+    {{404}, "frmNotesPg4", made<frmNotesPg4>},
+    {{405}, "frmNotesPg6", made<frmNotesPg6>},
+};
+
 } // namespace
 
-void createNoteWindows(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmNotesPg1);
-    addScreen(catalog, new frmNotesPg2);
-    addScreen(catalog, new frmNotesPg5);
-    addScreen(catalog, new frmNotesPg3);
-    addScreen(catalog, new frmNotesPg4);
-    addScreen(catalog, new frmNotesPg6);
-}
+ScreenRows noteWindows() { return kScreens; }
