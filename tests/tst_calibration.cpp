@@ -32,6 +32,28 @@ constexpr int kStepMs = 20;
 constexpr int kRunPages[] = {30, 31, 32, 37, 38};
 constexpr double kNoCheck = std::numeric_limits<double>::quiet_NaN();
 
+// The plan check refuses what would reach outside the profile or the screen table.
+constexpr RunPlan withEnd(RunPlan plan, int16_t endPoint, AutomaticEnd end, int16_t endScreen)
+{
+    plan.endPoint = endPoint;
+    plan.end = end;
+    plan.endScreen = endScreen;
+    return plan;
+}
+constexpr RunPlan withSecondRamp(RunPlan plan, int16_t first)
+{
+    plan.ramps[1] = {RampShape::Long, first, Level::SpanGas, Level::ZeroGas};
+    plan.rampCount = 2;
+    return plan;
+}
+static_assert(isSound(kSemiAutoRun) && isSound(withSecondRamp(kSpanRun, 20)));
+static_assert(!isSound(withEnd(kSemiAutoRun, 200, AutomaticEnd::HandOver, -1)));
+static_assert(!isSound(withEnd(kSemiAutoRun, 200, AutomaticEnd::HandOver, 2001)));
+static_assert(!isSound(withEnd(kSemiAutoRun, 0, AutomaticEnd::HandOver, 38)));
+static_assert(!isSound(withEnd(kSpanRun, 50, AutomaticEnd::None, -1)));
+static_assert(!isSound(withSecondRamp(kSpanRun, 102))); // entries 102 .. 120
+static_assert(!isSound(withSecondRamp(kSpanRun, 19)));  // overlaps the first ramp
+
 Screen* at(int number) { return support::screenAt(number); }
 
 RunPage* runPage(int number) { return qobject_cast<RunPage*>(at(number)); }
