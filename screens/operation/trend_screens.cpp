@@ -89,8 +89,9 @@ public:
     frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSelect_main"), QStringLiteral("12"), 4980, 3735)
     {
         auto channel = [](int k, int hand, int top, int captionWidth, const char* caption, uint32_t colour) {
-            return row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12)
-                .foreColour(colour);
+            Ctl c = row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12).foreColour(colour);
+            c.bold = true;
+            return c;
         };
         buildPage(*this, {
             title("Graph channel select", 420, 60, 3255),
