@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -86,15 +85,10 @@ private slots:
     void ownDownButtonClosesTheDisplayList();
     void roads_data();
     void roads();
-
-private:
-    QTemporaryDir m_settings;
 };
 
 void TestCalibration::initTestCase()
 {
-    QVERIFY(m_settings.isValid());
-    setSettingsFolder(m_settings.path());
     // A long reading cycle: the simulation leaves the readings the tests put into the overview.
     support::startProgram(600000, kStepMs, 1000);
 }

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
@@ -133,6 +134,7 @@ private slots:
     void cleanup();
 
     void databaseCreatedWithDefaults();
+    void creationClearsWhatAnInterruptedOneLeft();
     void databaseRoundTrip_data();
     void databaseRoundTrip();
     void databaseTakesOnlyItsOwnNames();
@@ -165,16 +167,9 @@ private:
     void enter(const QString& text, bool paste = false);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTemporaryDir> m_startDir; // the settings folder while the program starts
 };
 
-void TestEntry::initTestCase()
-{
-    m_startDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_startDir->isValid());
-    setSettingsFolder(m_startDir->path());
-    support::startProgram();
-}
+void TestEntry::initTestCase() { support::startProgram(); }
 
 void TestEntry::init()
 {
@@ -219,6 +214,34 @@ void TestEntry::databaseCreatedWithDefaults()
     QCOMPARE(readSetting("Span Gas"), QString("7"));
     QVERIFY(QFile::remove(file()));
     QCOMPARE(readSetting("Span Gas"), QString("21"));
+}
+
+// A start that ended while making the file left its temporary file and journal: the next
+// creation removes them, but keeps those a creation in another running process may still use.
+void TestEntry::creationClearsWhatAnInterruptedOneLeft()
+{
+    const pid_t gone = ::fork(); // a process number that no process has any more
+    if (gone == 0)
+        ::_exit(0);
+    QVERIFY(gone > 0);
+    QCOMPARE(::waitpid(gone, nullptr, 0), gone);
+
+    QVERIFY(QDir().mkpath(folder()));
+    const QString prefix = QStringLiteral(".%1.new-").arg(kSettingsFileName);
+    const QString running = prefix + QStringLiteral("%1-0").arg(::getppid());
+    const QStringList leftovers{
+        prefix + QStringLiteral("%1-0").arg(gone),
+        prefix + QStringLiteral("%1-0-journal").arg(gone),
+        prefix + QStringLiteral("%1-1").arg(QCoreApplication::applicationPid()), // an earlier start under this number
+        prefix + QStringLiteral("x-0"),
+        running,
+    };
+    for (const QString& name : leftovers)
+        writeFile(QDir(folder()).filePath(name), garbage(512));
+
+    QCOMPARE(readSetting("Zero Gas"), QString("1"));
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{running, kSettingsFileName}));
 }
 
 void TestEntry::databaseRoundTrip_data()

@@ -30,6 +30,7 @@ std::unique_ptr<Screen> keyHost(const QString& tag, const QStringList& keys)
     for (int i = 0; i < names.size(); ++i)
         page.push_back(key(names[i].constData(), 3960, 900 * i));
     buildPage(*host, page);
+    host->ensureBuilt(); // while the names the rows point to are alive
     return host;
 }
 

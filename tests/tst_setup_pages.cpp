@@ -163,8 +163,8 @@ private:
 void TestSetupPages::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    setSettingsFolder(m_dir.filePath(QStringLiteral("settings")));
     support::startProgram();
+    setSettingsFolder(m_dir.filePath(QStringLiteral("settings")));
     for (int n : {81, 82, 91, 92})
         QVERIFY2(page(n) && page(n)->control(QStringLiteral("Command1")), qPrintable(QString::number(n)));
 }

@@ -124,9 +124,3 @@ void frmDisplaySetUpPg2::Command1_Click()
 {
     DemoMessage({QStringLiteral("The trend plot screen may be configured from this display")});
 }
-
-void createDisplaySetupScreens(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmDisplaySetupPg1);
-    addScreen(catalog, new frmDisplaySetUpPg2);
-}

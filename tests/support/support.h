@@ -8,7 +8,8 @@
 namespace support {
 
 // Starts the program once per test process with short time constants: a reading cycle of
-// cycleMs, a run step of stepMs and a blink unit of blinkMs.
+// cycleMs, a run step of stepMs and a blink unit of blinkMs. The settings folder is a
+// temporary one of the test program's own; a test may choose another after the start.
 void startProgram(int cycleMs = 2000, int stepMs = 20, int blinkMs = 1000);
 
 // Runs pending events (queued activations, zero timers).
@@ -17,7 +18,8 @@ void settle();
 Screen* screen(const QString& name);
 Screen* screenAt(int number);
 
-// Clicks the named control of the active screen in its middle, then settles.
+// Clicks the named control of the active screen in its middle, then settles. A control that
+// is not there fails the running test (and clicks nothing).
 void click(const QString& name, int index = -1);
 void clickOn(QWidget* widget);
 

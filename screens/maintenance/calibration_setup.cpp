@@ -171,9 +171,3 @@ void frmCalSetupPg2::Command1_Click()
 {
     DemoMessage({QStringLiteral("Calibration timing data is user configurable")});
 }
-
-void createCalibrationSetupScreens(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmCalSetupPg1);
-    addScreen(catalog, new frmCalSetupPg2);
-}
