@@ -214,6 +214,7 @@ void TestLook::picturesOnWholeDevicePixels()
 {
     QFETCH(double, ratio);
     QStringList off;
+    int checked = 0;
     for (const auto& [n, page] : registeredScreens()) {
         show(n);
         for (QWidget* w : page->findChildren<QWidget*>()) {
@@ -236,21 +237,25 @@ void TestLook::picturesOnWholeDevicePixels()
             image.fill(Qt::black);
             w->render(&image, at, QRegion(), QWidget::DrawWindowBackground);
             const QRect device = wholePixelsOf(QRectF(at, QSizeF(w->size())), ratio);
+            ++checked;
             if (!pictureFoundIn(image, device, pictureOn(picture, ground, ratio)))
                 off << QStringLiteral("%1 %2 (%3)").arg(page->objectName(), w->objectName(), picture);
         }
     }
+    QVERIFY(checked > 150);
     QVERIFY2(none(off), "off the pixel grid");
 }
 
 void TestLook::textsFitTheirBoxes()
 {
     QStringList cut;
+    int checked = 0;
     auto measure = [&](Screen* page, const QString& state) {
         for (QWidget* w : page->findChildren<QWidget*>()) {
             const QString text = textOf(w);
             if (text.isEmpty() || !singleLine(w) || kTooLongForAnyFace.count(page->objectName() + u'.' + w->objectName()))
                 continue;
+            ++checked;
             const int advance = QFontMetrics(w->font()).horizontalAdvance(text);
             if (advance > textRoom(w))
                 cut << QStringLiteral("%1%2 %3 \"%4\" %5 px in %6 px (%7)")
@@ -271,12 +276,14 @@ void TestLook::textsFitTheirBoxes()
         page->grab();
         measure(page, QStringLiteral(" [%1]").arg(QString::fromLatin1(state.name)));
     }
+    QVERIFY(checked > 500);
     QVERIFY2(none(cut), "texts cut");
 }
 
 void TestLook::rowCaptionsInTheirPagesFont()
 {
     QStringList wrong;
+    int checked = 0;
     for (const auto& [n, page] : registeredScreens()) {
         for (QLabel* caption : page->findChildren<QLabel*>()) {
             const QString name = caption->objectName();
@@ -285,6 +292,7 @@ void TestLook::rowCaptionsInTheirPagesFont()
             const int k = name.mid(7, name.size() - 8).toInt();
             if (!page->control(QStringLiteral("Image1"), k))
                 continue; // not a list row
+            ++checked;
             CaptionFont expected = kMenuCaption;
             if (auto it = kPageCaptions.find(n); it != kPageCaptions.end())
                 expected = it->second;
@@ -301,6 +309,7 @@ void TestLook::rowCaptionsInTheirPagesFont()
                              .arg(want.bold() ? "bold" : "regular");
         }
     }
+    QVERIFY(checked > 100);
     QVERIFY2(none(wrong), "caption fonts");
 }
 
