@@ -226,7 +226,7 @@ Ctl row(int k, int x, int y, int captionWidth, const char* caption)
     return make(Kind::Row, "Label2", k, x, y, captionWidth, 495, caption).pt(13.5).regular();
 }
 
-void buildPage(Screen& screen, const Page& page)
+static void makeWidgets(Screen& screen, const Page& page)
 {
     for (const Ctl& c : page) {
         QWidget* parent = &screen;
@@ -311,4 +311,9 @@ void buildPage(Screen& screen, const Page& page)
         }
         }
     }
+}
+
+void buildPage(Screen& screen, Page page)
+{
+    screen.whenBuilt([&screen, page = std::move(page)] { makeWidgets(screen, page); });
 }

@@ -65,12 +65,14 @@ public:
         const QString title = QString::fromLatin1(caption);
         setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
         buildPage(*this, page);
-        if (control(QStringLiteral("Command1")))
-            onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
-        if (control(QStringLiteral("Command2")))
-            onClick(QStringLiteral("Command2"), [this] { Command2_Click(); });
-        if (control(QStringLiteral("Command3")))
-            onClick(QStringLiteral("Command3"), [this] { Command3_Click(); });
+        whenBuilt([this] {
+            if (control(QStringLiteral("Command1")))
+                onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+            if (control(QStringLiteral("Command2")))
+                onClick(QStringLiteral("Command2"), [this] { Command2_Click(); });
+            if (control(QStringLiteral("Command3")))
+                onClick(QStringLiteral("Command3"), [this] { Command3_Click(); });
+        });
     }
 
     void Command1_Click() { go("Command1"); } // Back

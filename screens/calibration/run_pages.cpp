@@ -93,16 +93,21 @@ std::optional<double> liveReading() { return ParseNumber(overviewReading(shared(
 RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
     : Screen(QString::fromLatin1(layout.screen), QString::number(plan.screen), 4980, 3735), m_plan(plan)
 {
-    m_graph = new TrendGraph(this);
-    m_graph->setObjectName(QStringLiteral("CWGraph1"));
-    m_graph->setGeometry(look::px(layout.graph.left), look::px(layout.graph.top), look::px(layout.graphWidth),
-                         look::px(layout.graphHeight));
-    addControl(m_graph);
+    // The graph stands behind the page's controls.
+    whenBuilt([this, &layout] {
+        m_graph = new TrendGraph(this);
+        m_graph->setObjectName(QStringLiteral("CWGraph1"));
+        m_graph->setGeometry(look::px(layout.graph.left), look::px(layout.graph.top), look::px(layout.graphWidth),
+                             look::px(layout.graphHeight));
+        addControl(m_graph);
+    });
     buildPage(*this, runPage(layout));
-
-    m_channelBox = textBox(QString::fromLatin1(layout.channelBox));
-    m_valueBox = textBox(QStringLiteral("Text1"));
-    new BlinkTimers(label(QStringLiteral("LbHoldTime")), 1, 2, BlinkTimers::Order::HideThenShow, this);
+    auto* blink = new BlinkTimers(1, 2, BlinkTimers::Order::HideThenShow, this);
+    whenBuilt([this, &layout, blink] {
+        m_channelBox = textBox(QString::fromLatin1(layout.channelBox));
+        m_valueBox = textBox(QStringLiteral("Text1"));
+        blink->setIndicator(label(QStringLiteral("LbHoldTime")));
+    });
     m_tmrDelay.setTimerType(Qt::PreciseTimer);
     connect(&m_tmrDelay, &QTimer::timeout, this, &RunPage::tmrDelay_Timer);
     onClick(QStringLiteral("Command2"), [this] { Command2_Click(); });
@@ -113,6 +118,7 @@ RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
 
 void RunPage::Form_Activate()
 {
+    ensureBuilt();
     Module1& state = shared();
     m_channelBox->setText(channelBoxText());
     m_graph->setPlotAreaColour(0);
@@ -130,6 +136,7 @@ void RunPage::Form_Activate()
 
 void RunPage::tmrDelay_Timer()
 {
+    ensureBuilt();
     if (!m_run || !shared().blnCalRunning || m_runNumber != g_lastRunNumber) {
         endRun();
         return;

@@ -140,17 +140,19 @@ main_screen_view1::main_screen_view1() : Screen(QStringLiteral("main_screen_view
     form.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::HighlightedText));
     setPalette(form);
     buildPage(*this, singleChannelPage());
+    m_blink = new BlinkTimers(2, 1, BlinkTimers::Order::ShowThenHide, this);
+    whenBuilt([this] {
+        auto* quit = control(QStringLiteral("Command1"));
+        QPalette face = quit->palette();
+        face.setColor(QPalette::Button, look::colour(Cyan));
+        face.setColor(QPalette::ButtonText, look::colour(look::Black));
+        quit->setPalette(face);
 
-    auto* quit = control(QStringLiteral("Command1"));
-    QPalette face = quit->palette();
-    face.setColor(QPalette::Button, look::colour(Cyan));
-    face.setColor(QPalette::ButtonText, look::colour(look::Black));
-    quit->setPalette(face);
-
-    m_cntlGetNum1 = new cntlGetNum(this);
-    addControl(m_cntlGetNum1);
-    connect(m_cntlGetNum1, &cntlGetNum::newCycle, this, &showCycle);
-    m_blink = new BlinkTimers(control(QStringLiteral("Error")), 2, 1, BlinkTimers::Order::ShowThenHide, this);
+        m_cntlGetNum1 = new cntlGetNum(this);
+        addControl(m_cntlGetNum1);
+        connect(m_cntlGetNum1, &cntlGetNum::newCycle, this, &showCycle);
+        m_blink->setIndicator(control(QStringLiteral("Error")));
+    });
 
     onClick(QStringLiteral("Single_channel"), [this] { Single_channel_Click(); });
     onClick(QStringLiteral("Inspection_menu"), [this] { Inspection_menu_Click(); });
@@ -184,7 +186,8 @@ void main_screen_view1::Command1_Click() { endProgram(); }
 main_screen_view2::main_screen_view2() : Screen(QStringLiteral("main_screen_view2"), QString(), 4980, 3735)
 {
     buildPage(*this, overviewPage());
-    m_blink = new BlinkTimers(control(QStringLiteral("Command3")), 2, 1, BlinkTimers::Order::ShowThenHide, this);
+    m_blink = new BlinkTimers(2, 1, BlinkTimers::Order::ShowThenHide, this);
+    whenBuilt([this] { m_blink->setIndicator(control(QStringLiteral("Command3"))); });
     for (int n = 1; n <= 8; ++n)
         onClick(QStringLiteral("channel1"), n, [this, n] { channel1_Click(n); });
     onClick(QStringLiteral("Command2"), [this] { Command2_Click(); });

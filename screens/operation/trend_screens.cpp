@@ -58,7 +58,9 @@ frmGraph_main::frmGraph_main() : Screen(QStringLiteral("frmGraph_main"), QString
         ::label("Label1", 300, 3300, 615, 375, "1%").centred().pt(12),
         ::label("Label3", 3660, 240, 1275, 315, "10 min/div").pt(12),
     }));
-    addChart(*this, trend::chart1(), 0, 480, 4920, 3015)->onClick([this] { OLE1_Click(); });
+    whenBuilt([this] {
+        addChart(*this, trend::chart1(), 0, 480, 4920, 3015)->onClick([this] { OLE1_Click(); });
+    });
 }
 
 void frmGraph_main::Form_Click() { ShowScreen(12); }
@@ -74,7 +76,9 @@ void frmGraph_main::mouseReleaseEvent(QMouseEvent* event)
 frmGraph_view2::frmGraph_view2() : Screen(QStringLiteral("frmGraph_view2"), QStringLiteral("3"), 4980, 3735)
 {
     buildPage(*this, legend(1200));
-    addChart(*this, trend::chart2(), 120, 480, 4695, 2955)->onClick([this] { OLE1_Click(); });
+    whenBuilt([this] {
+        addChart(*this, trend::chart2(), 120, 480, 4695, 2955)->onClick([this] { OLE1_Click(); });
+    });
 }
 
 void frmGraph_view2::OLE1_Click() { ShowScreen(12); }
