@@ -1,7 +1,6 @@
 #include "widgets.h"
 
 #include "look.h"
-#include "module1.h"
 #include "pictures.h"
 
 #include <QHash>
@@ -242,11 +241,10 @@ DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
     }
 }
 
-void DropMenu::setSetMenu(bool visible)
+void DropMenu::setSetMenu(bool visible, std::span<const QString> texts)
 {
-    const Module1& state = shared();
-    for (int i = 0; i < state.intMenuCount && i < int(m_rows.size()); ++i) {
-        m_rows[size_t(i)]->setText(state.strMenuText[size_t(i)]);
+    for (int i = 0; i < int(texts.size()) && i < int(m_rows.size()); ++i) {
+        m_rows[size_t(i)]->setText(texts[size_t(i)]);
         m_rows[size_t(i)]->setVisible(visible);
     }
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <span>
 
 // A single-line text box. A maximum length cuts any text put into it, by the user or the program.
 // A text the program writes shows from its first character; where it is wider than the box in
@@ -150,13 +151,14 @@ private:
 using KeyAction = std::function<void()>;
 void setKeyAction(const QString& keyName, KeyAction action);
 
-// The drop menu: up to six stacked rows filled from the shared menu texts.
+// The drop menu: up to six stacked rows filled from the texts its SetMenu is given.
 class DropMenu : public QWidget {
     Q_OBJECT
 public:
     explicit DropMenu(QWidget* parent = nullptr);
-    // Writes rows 0 .. intMenuCount - 1 from strMenuText and shows or hides them.
-    void setSetMenu(bool visible);
+    // Writes rows 0 .. texts.size() - 1 from the texts and shows or hides them; other rows
+    // are not touched.
+    void setSetMenu(bool visible, std::span<const QString> texts);
     bool SetMenu() const { return false; } // reading it always gives False
     TextBox* row(int i) const { return m_rows[size_t(i)]; }
 

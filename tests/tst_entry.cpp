@@ -107,6 +107,39 @@ enum class EntryFault {
     LockedExclusive,
 };
 
+// The engine's file layer as the program uses it, except that a file's and a folder's
+// permission bits hold for every user, root too: a database file without write permission
+// opens read-only, and no journal can be made in a folder without write permission. So the
+// read-only rows fail the same way whoever runs the tests.
+sqlite3_vfs* g_systemFiles = nullptr;
+sqlite3_vfs g_permissionFiles;
+
+bool permits(const QFileInfo& info, QFile::Permission permission) { return info.permissions().testFlag(permission); }
+
+int openAsPermitted(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    if (name && (flags & SQLITE_OPEN_READWRITE)) {
+        const QFileInfo info(QFile::decodeName(name));
+        if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && !info.exists()
+            && !permits(QFileInfo(info.absolutePath()), QFile::WriteOwner))
+            return SQLITE_READONLY_DIRECTORY;
+        if ((flags & SQLITE_OPEN_MAIN_DB) && info.exists() && !permits(info, QFile::WriteOwner))
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
+    return g_systemFiles->xOpen(g_systemFiles, name, file, flags, outFlags);
+}
+
+void usePermissionFiles()
+{
+    g_systemFiles = sqlite3_vfs_find(nullptr);
+    QVERIFY(g_systemFiles);
+    g_permissionFiles = *g_systemFiles;
+    g_permissionFiles.zName = "permission-files";
+    g_permissionFiles.pNext = nullptr;
+    g_permissionFiles.xOpen = openAsPermitted;
+    QCOMPARE(sqlite3_vfs_register(&g_permissionFiles, 1), SQLITE_OK);
+}
+
 // A window of the program beside the panel, to move the program's activity away and back.
 class OtherWindow : public Screen {
 public:
@@ -169,7 +202,11 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestEntry::initTestCase() { support::startProgram(); }
+void TestEntry::initTestCase()
+{
+    usePermissionFiles();
+    support::startProgram();
+}
 
 void TestEntry::init()
 {
@@ -364,14 +401,10 @@ void TestEntry::databaseFaults()
         QVERIFY(RawDatabase(file()).exec("CREATE TABLE \"Main Menu\" (\"Span Gas\" REAL); INSERT INTO \"Main Menu\" VALUES (21)"));
         break;
     case Fault::ReadOnlyFile:
-        if (::geteuid() == 0)
-            QSKIP("Running as root: file permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         break;
     case Fault::ReadOnlyFolder: // the file may be written, its journal may not be made
-        if (::geteuid() == 0)
-            QSKIP("Running as root: folder permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
         break;
@@ -510,8 +543,6 @@ void TestEntry::numberEntryRoundTrip()
     enter("99");
     const QByteArray before = fileBytes(file());
     support::click("cmdDoorReject1");
-    if (activeScreen() == numberEntry())
-        QSKIP("The Back key does not act yet (the navigation keys are not in this tree): Back after typing is not checked.");
     QCOMPARE(activeScreen(), support::screenAt(returnScreen));
     QCOMPARE(fileBytes(file()), before);
     QCOMPARE(readSetting(name), QString("12"));
@@ -664,8 +695,6 @@ void TestEntry::numberEntryFaults()
         writeFile(file(), garbage(4096));
         break;
     case EntryFault::ReadOnlyFile:
-        if (::geteuid() == 0)
-            QSKIP("Running as root: file permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         break;

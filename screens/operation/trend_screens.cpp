@@ -121,15 +121,7 @@ void frmGraphSelect_main::Form_Activate() { ActivateListPage(1, 1200, 1210, std:
 void frmGraphSelect_main::Command2_Click()
 {
     StepRowCursor(false);
-    if (Screen* display = screenNamed(QStringLiteral("frmDisplaySetupPg1")))
-        if (auto* list = display->control<DropMenu>(QStringLiteral("cntlDropMenu1")))
-            list->setSetMenu(false);
-    if (Screen* calibration = screenNamed(QStringLiteral("frmCalSetupPg1")))
-        for (const char* name : {"cntlDropMenu1", "cntlDropMenu2"})
-            if (auto* list = calibration->control<DropMenu>(QString::fromLatin1(name))) {
-                list->setSetMenu(false);
-                list->hide();
-            }
+    closeSetupLists();
 }
 
 void frmGraphSelect_main::Command1_Click()
