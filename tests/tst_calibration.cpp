@@ -3,6 +3,7 @@
 // and both calibration roads walked with the keys.
 #include "blink_timers.h"
 #include "graph.h"
+#include "list_pages.h"
 #include "module1.h"
 #include "number_texts.h"
 #include "list_pages.h"
@@ -599,7 +600,7 @@ void TestCalibration::ownDownButtonClosesTheDisplayList()
     state.strMenuText[0] = QStringLiteral("English");
     state.strMenuText[1] = QStringLiteral("Other");
     state.intMenuCount = 2;
-    list->setSetMenu(true);
+    SetMenu(list, true);
     state.blnMenuOpen = true;
     QVERIFY(!list->row(0)->isHidden());
 

@@ -146,7 +146,7 @@ void openList(DropMenu* menu, const QStringList& texts)
     for (int i = 0; i < texts.size(); ++i)
         state.strMenuText[size_t(i)] = texts[i];
     state.intMenuCount = int16_t(texts.size());
-    menu->setSetMenu(true);
+    SetMenu(menu, true);
     menu->show();
 }
 
@@ -186,22 +186,22 @@ void TestKeys::dropMenuWritesOnlyTheCountedRows()
         menu->row(i)->setText(QStringLiteral("typed"));
         menu->row(i)->show();
     }
-    menu->setSetMenu(false);
+    SetMenu(menu, false);
     QCOMPARE(rowsShown(menu), QList<bool>({true, false, true, false, false, false}));
     QCOMPARE(menu->row(0)->text(), QStringLiteral("typed"));
 
     state.strMenuText[0] = QStringLiteral("On");
     state.strMenuText[1] = QStringLiteral("Off");
     state.intMenuCount = 2;
-    menu->setSetMenu(false);
+    SetMenu(menu, false);
     QCOMPARE(rowsShown(menu), QList<bool>({false, false, true, false, false, false}));
     QCOMPARE(menu->row(0)->text(), QStringLiteral("On"));
     QCOMPARE(menu->row(2)->text(), QStringLiteral("typed"));
-    menu->setSetMenu(true);
+    SetMenu(menu, true);
     QCOMPARE(rowsShown(menu), QList<bool>({true, true, true, false, false, false}));
     QCOMPARE(menu->SetMenu(), false);
     menu->row(2)->hide();
-    menu->setSetMenu(false);
+    SetMenu(menu, false);
 }
 
 // The one shared flag decides whether a toggle opens or closes: after a list was opened on
@@ -316,7 +316,7 @@ void TestKeys::backRule()
     QVERIFY(shared().blnMenuOpen);
     QCOMPARE(shared().intReturnScreen, int16_t(returnScreen));
 
-    alarm->setSetMenu(false);
+    SetMenu(alarm, false);
     shared().blnMenuOpen = false;
     showScreen(at(0));
     support::settle();

@@ -86,8 +86,9 @@ void frmGraph_view2::OLE1_Click() { ShowScreen(12); }
 frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSelect_main"), QStringLiteral("12"), 4980, 3735)
 {
     auto channel = [](int k, int hand, int top, int captionWidth, const char* caption, uint32_t colour) {
-        return row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12)
-            .foreColour(colour);
+        Ctl c = row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12).foreColour(colour);
+        c.bold = true;
+        return c;
     };
     buildPage(*this, {
         title("Graph channel select", 420, 60, 3255),
@@ -120,15 +121,7 @@ void frmGraphSelect_main::Form_Activate() { ActivateListPage(1, 1200, 1210, std:
 void frmGraphSelect_main::Command2_Click()
 {
     StepRowCursor(false);
-    if (Screen* display = screenNamed(QStringLiteral("frmDisplaySetupPg1")))
-        if (auto* list = display->control<DropMenu>(QStringLiteral("cntlDropMenu1")))
-            list->setSetMenu(false);
-    if (Screen* calibration = screenNamed(QStringLiteral("frmCalSetupPg1")))
-        for (const char* name : {"cntlDropMenu1", "cntlDropMenu2"})
-            if (auto* list = calibration->control<DropMenu>(QString::fromLatin1(name))) {
-                list->setSetMenu(false);
-                list->hide();
-            }
+    closeSetupLists();
 }
 
 void frmGraphSelect_main::Command1_Click()
