@@ -88,8 +88,9 @@ void frmGraph_view2::OLE1_Click() { ShowScreen(12); }
 frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSelect_main"), QStringLiteral("12"), 4980, 3735)
 {
     auto channel = [](int k, int hand, int top, int captionWidth, const char* caption, uint32_t colour) {
-        return row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12)
-            .foreColour(colour);
+        Ctl c = row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12).foreColour(colour);
+        c.bold = true;
+        return c;
     };
     buildPage(*this, {
         title("Graph channel select", 420, 60, 3255),
