@@ -4,13 +4,27 @@
 
 #include <QWidget>
 
-BlinkTimers::BlinkTimers(QWidget* indicator, int hideUnits, int showUnits, Order order, QObject* parent)
-    : QObject(parent), m_indicator(indicator), m_hideUnits(hideUnits), m_showUnits(showUnits), m_order(order)
+BlinkTimers::BlinkTimers(int hideUnits, int showUnits, Order order, QObject* parent)
+    : QObject(parent), m_hideUnits(hideUnits), m_showUnits(showUnits), m_order(order)
 {
     m_clock.setTimerType(Qt::PreciseTimer);
     m_clock.setInterval(timing().blinkUnitMs);
     connect(&m_clock, &QTimer::timeout, this, &BlinkTimers::tick);
     m_clock.start();
+}
+
+void BlinkTimers::setIndicator(QWidget* indicator)
+{
+    m_indicator = indicator;
+    if (m_shown)
+        show(*m_shown);
+}
+
+void BlinkTimers::show(bool shown)
+{
+    m_shown = shown;
+    if (m_indicator)
+        m_indicator->setVisible(shown);
 }
 
 void BlinkTimers::tick()
@@ -31,10 +45,10 @@ void BlinkTimers::tick()
     }
 }
 
-void BlinkTimers::Timer1_Timer() { m_indicator->hide(); }
+void BlinkTimers::Timer1_Timer() { show(false); }
 
 void BlinkTimers::Timer2_Timer()
 {
-    m_indicator->show();
+    show(true);
     m_hideEnabled = true; // enabling a running timer keeps its count
 }

@@ -4,14 +4,19 @@
 // screen's creation and are never stopped.
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 class BlinkTimers : public QObject {
     Q_OBJECT
 public:
     enum class Order { ShowThenHide, HideThenShow }; // for ticks that fall due together
 
-    // Intervals in blink units (timing().blinkUnitMs, 1000 ms).
-    BlinkTimers(QWidget* indicator, int hideUnits, int showUnits, Order order, QObject* parent);
+    // Intervals in blink units (timing().blinkUnitMs, 1000 ms). The indicator may come later,
+    // when its page is built: it then takes the state the ticks so far have left.
+    BlinkTimers(int hideUnits, int showUnits, Order order, QObject* parent);
+    BlinkTimers(QWidget* indicator, int hideUnits, int showUnits, Order order, QObject* parent)
+        : BlinkTimers(hideUnits, showUnits, order, parent) { setIndicator(indicator); }
+    void setIndicator(QWidget* indicator);
 
     // One blink unit passes: the timers whose interval ends now tick.
     void tick();
@@ -20,7 +25,10 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
 
-    QWidget* m_indicator;
+    void show(bool shown);
+
+    QWidget* m_indicator = nullptr;
+    std::optional<bool> m_shown; // what the last tick did, none before the first
     int m_hideUnits;
     int m_showUnits;
     Order m_order;

@@ -102,4 +102,7 @@ Ctl row(int k, int x, int y, int captionWidth, const char* caption);
 // The picture a key control shows ("cmdHomekey" shows "picHomeKey").
 const char* keyPicture(const char* keyControl);
 
-void buildPage(Screen& screen, const Page& page);
+// Keeps the page (its texts and names must be string literals or otherwise outlive the build)
+// and makes its widgets when the screen's page is built (Screen::whenBuilt):
+// the first time the screen is shown or a control of it is looked up.
+void buildPage(Screen& screen, Page page);

@@ -62,8 +62,35 @@ QString Screen::controlName(const QString& name, int index)
     return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
+void Screen::whenBuilt(std::function<void()> step)
+{
+    if (m_built)
+        step();
+    else
+        m_buildSteps.push_back(std::move(step));
+}
+
+void Screen::ensureBuilt() const
+{
+    if (m_built)
+        return;
+    m_built = true; // steps that look up controls of their own page find them from here on
+    std::vector<std::function<void()>> steps;
+    steps.swap(m_buildSteps);
+    for (const std::function<void()>& step : steps)
+        step();
+}
+
+void Screen::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
 QWidget* Screen::control(const QString& name, int index) const
 {
+    ensureBuilt();
     return m_controls.value(controlName(name, index), nullptr);
 }
 
@@ -75,6 +102,11 @@ void Screen::addControl(QWidget* widget) { m_controls.insert(widget->objectName(
 
 void Screen::onClick(const QString& name, int index, std::function<void()> handler)
 {
+    whenBuilt([this, name, index, handler = std::move(handler)] { wireClick(name, index, handler); });
+}
+
+void Screen::wireClick(const QString& name, int index, const std::function<void()>& handler)
+{
     QWidget* widget = control(name, index);
     Q_ASSERT_X(widget, "Screen::onClick", qPrintable(controlName(name, index)));
     if (!widget)
@@ -82,7 +114,7 @@ void Screen::onClick(const QString& name, int index, std::function<void()> handl
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     else
-        widget->installEventFilter(new ClickFilter(widget, std::move(handler)));
+        widget->installEventFilter(new ClickFilter(widget, handler));
 }
 
 void Screen::placeOnFirstShow()

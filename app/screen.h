@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class TextBox;
@@ -25,7 +26,17 @@ public:
     // The screen's activation work; runs each time it becomes the program's active screen.
     virtual void Form_Activate() {}
 
+    // A page's widgets are made the first time anything needs them: when the screen is shown,
+    // or when a control of it is looked up or wired. Until then the steps that make and touch
+    // them (buildPage, onClick, whenBuilt) wait here and then run in the order they were given,
+    // so a page looks and behaves as if it had been built in its constructor.
+    void whenBuilt(std::function<void()> step); // at once when the page is built already
+    void ensureBuilt() const;
+    bool isBuilt() const { return m_built; }
+    void setVisible(bool visible) override; // builds the page before it is first shown
+
     // Controls by name and index ("Label2", 20 is "Label2(20)"); null when the page has none.
+    // Builds the page first.
     QWidget* control(const QString& name, int index = -1) const;
     template <typename T> T* control(const QString& name, int index = -1) const
     {
@@ -35,7 +46,8 @@ public:
     TextBox* textBox(const QString& name, int index = -1) const;
     void addControl(QWidget* widget); // by its object name; the page builder calls it
 
-    // Runs handler on a click of the named control (button, label, box, image).
+    // Runs handler on a click of the named control (button, label, box, image); wired when
+    // the page is built.
     void onClick(const QString& name, int index, std::function<void()> handler);
     void onClick(const QString& name, std::function<void()> handler) { onClick(name, -1, std::move(handler)); }
 
@@ -49,15 +61,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void wireClick(const QString& name, int index, const std::function<void()>& handler);
+
     QString m_tag;
     Style m_style;
     bool m_placed = false;
+    mutable bool m_built = false;
+    mutable std::vector<std::function<void()>> m_buildSteps;
     QHash<QString, QWidget*> m_controls;
 };
 
 // The screens by name, as the areas create them at start-up.
 using ScreenCatalog = QHash<QString, Screen*>;
-inline void addScreen(ScreenCatalog& catalog, Screen* screen) { catalog.insert(screen->objectName(), screen); }
 
 // Every screen of the program by name ("frmDisplaySetupPg1"); null for an unknown name.
 // Filled by start-up; this is how one screen reaches another's controls by name.

@@ -2,7 +2,12 @@
 
 #include "number_entry.h"
 
-void createEntryScreens(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmNumEntry);
-}
+namespace {
+
+const ScreenRow kScreens[] = {
+    {{93, 909, 910}, "frmNumEntry", made<frmNumEntry>},
+};
+
+} // namespace
+
+ScreenRows entryScreens() { return kScreens; }

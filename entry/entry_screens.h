@@ -1,5 +1,5 @@
 #pragma once
-#include "screen.h"
+#include "screen_rows.h"
 
-// Creates the number-entry screen.
-void createEntryScreens(ScreenCatalog& catalog);
+// The number-entry screen.
+ScreenRows entryScreens();

@@ -79,23 +79,26 @@ QString notStoredMessage(const QString& reason)
 frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLiteral("121"), 4980, 3735)
 {
     buildPage(*this, numberEntryPage());
-    m_value = textBox(QStringLiteral("txtNumChg"));
-    m_units = textBox(QStringLiteral("txtUnitsBox"));
+    whenBuilt([this] {
+        m_value = textBox(QStringLiteral("txtNumChg"));
+        m_units = textBox(QStringLiteral("txtUnitsBox"));
 
-    // Only the value box takes the keyboard: a click on the unit, a digit or the hint leaves
-    // the focus where the typing goes.
-    m_units->setFocusPolicy(Qt::NoFocus);
-    for (int digit = 0; digit < 10; ++digit)
-        control(QStringLiteral("Text1"), digit)->setFocusPolicy(Qt::NoFocus);
-    QWidget* hint = control(QStringLiteral("Text2"));
-    hint->setFocusPolicy(Qt::NoFocus);
-    hint->setAttribute(Qt::WA_TransparentForMouseEvents); // no text cursor, no selection
+        // Only the value box takes the keyboard: a click on the unit, a digit or the hint
+        // leaves the focus where the typing goes.
+        m_units->setFocusPolicy(Qt::NoFocus);
+        for (int digit = 0; digit < 10; ++digit)
+            control(QStringLiteral("Text1"), digit)->setFocusPolicy(Qt::NoFocus);
+        QWidget* hint = control(QStringLiteral("Text2"));
+        hint->setFocusPolicy(Qt::NoFocus);
+        hint->setAttribute(Qt::WA_TransparentForMouseEvents); // no text cursor, no selection
+    });
 
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
 void frmNumEntry::Form_Activate()
 {
+    ensureBuilt();
     const Module1& state = shared();
     // A field that cannot be read leaves the box empty; the layer has told why on stderr.
     m_value->setText(readSetting(state.intNumField).value_or(QString()));
@@ -107,6 +110,7 @@ void frmNumEntry::Form_Activate()
 
 void frmNumEntry::Command1_Click()
 {
+    ensureBuilt();
     const Module1& state = shared();
     const QString text = m_value->text();
     const std::optional<double> value = ParseNumber(text);

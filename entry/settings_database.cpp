@@ -16,6 +16,8 @@
 #include <string_view>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -282,6 +284,37 @@ std::optional<Failure> buildNewFile(const QString& path)
     return std::nullopt;
 }
 
+// The prefix of the temporary names a creation builds the file under: the file name after a
+// point, then "new-", the process number, "-" and an attempt number (a journal adds "-journal").
+QString temporaryPrefix() { return QStringLiteral(".%1.new-").arg(QLatin1String(kSettingsFileName)); }
+
+// Whether the process that made a temporary file may still be building it.
+bool mayStillBeBuilding(qint64 pid)
+{
+    if (pid == QCoreApplication::applicationPid())
+        return false; // this process builds one file at a time, and not now
+#ifdef Q_OS_UNIX
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+#else
+    return false;
+#endif
+}
+
+// Removes what an interrupted creation left in the folder: its temporary files and journals,
+// but not those of a creation that another running process may have under way.
+void removeLeftovers(const QString& folder)
+{
+    const QString prefix = temporaryPrefix();
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size()).section(u'-', 0, 0).toLongLong(&isNumber);
+        if (isNumber && mayStillBeBuilding(pid))
+            continue;
+        QFile::remove(dir.filePath(name));
+    }
+}
+
 // Creates the file when it is missing: built under a temporary name in the same folder and
 // renamed into place, so that the file name never stands for a half-made file.
 std::optional<Failure> createIfMissing(const QString& folder, const QString& path)
@@ -291,13 +324,14 @@ std::optional<Failure> createIfMissing(const QString& folder, const QString& pat
     const Failure cannotCreate{QStringLiteral("The settings file cannot be created."), QString()};
     if (!QDir().mkpath(folder))
         return Failure{cannotCreate.reason, QStringLiteral("cannot make the folder")};
+    removeLeftovers(folder);
 
     QString temporary;
     {
         QFile reserve; // a unique name, reserved by creating the (empty) file
         for (int attempt = 0; attempt < 100 && temporary.isEmpty(); ++attempt) {
-            reserve.setFileName(QStringLiteral("%1/.%2.new-%3-%4")
-                                    .arg(folder, QLatin1String(kSettingsFileName))
+            reserve.setFileName(QStringLiteral("%1/%2%3-%4")
+                                    .arg(folder, temporaryPrefix())
                                     .arg(QCoreApplication::applicationPid())
                                     .arg(attempt));
             if (reserve.open(QIODevice::NewOnly | QIODevice::WriteOnly))

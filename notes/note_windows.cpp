@@ -2,6 +2,7 @@
 
 #include "look.h"
 #include "page_builder.h"
+#include "screen.h"
 #include "ui.h"
 
 #include <QGuiApplication>
@@ -64,12 +65,14 @@ public:
         const QString title = QString::fromLatin1(caption);
         setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
         buildPage(*this, page);
-        if (control(QStringLiteral("Command1")))
-            onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
-        if (control(QStringLiteral("Command2")))
-            onClick(QStringLiteral("Command2"), [this] { Command2_Click(); });
-        if (control(QStringLiteral("Command3")))
-            onClick(QStringLiteral("Command3"), [this] { Command3_Click(); });
+        whenBuilt([this] {
+            if (control(QStringLiteral("Command1")))
+                onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+            if (control(QStringLiteral("Command2")))
+                onClick(QStringLiteral("Command2"), [this] { Command2_Click(); });
+            if (control(QStringLiteral("Command3")))
+                onClick(QStringLiteral("Command3"), [this] { Command3_Click(); });
+        });
     }
 
     void Command1_Click() { go("Command1"); } // Back
@@ -198,14 +201,15 @@ public:
     }
 };
 
+const ScreenRow kScreens[] = {
+    {{400}, "frmNotesPg1", made<frmNotesPg1>},
+    {{401}, "frmNotesPg2", made<frmNotesPg2>},
+    {{402}, "frmNotesPg5", made<frmNotesPg5>},
+    {{403}, "frmNotesPg3", made<frmNotesPg3>},
+    {{404}, "frmNotesPg4", made<frmNotesPg4>},
+    {{405}, "frmNotesPg6", made<frmNotesPg6>},
+};
+
 } // namespace
 
-void createNoteWindows(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmNotesPg1);
-    addScreen(catalog, new frmNotesPg2);
-    addScreen(catalog, new frmNotesPg5);
-    addScreen(catalog, new frmNotesPg3);
-    addScreen(catalog, new frmNotesPg4);
-    addScreen(catalog, new frmNotesPg6);
-}
+ScreenRows noteWindows() { return kScreens; }

@@ -1,5 +1,5 @@
 #pragma once
-#include "screen.h"
+#include "screen_rows.h"
 
-// Creates the six tour windows.
-void createNoteWindows(ScreenCatalog& catalog);
+// The six tour windows.
+ScreenRows noteWindows();

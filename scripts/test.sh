@@ -1,6 +1,29 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite headless.
+# With --sanitize: a Debug build with the address and undefined-behaviour sanitizers and
+# assertions on, in build-sanitize/, where any sanitizer report fails the run.
+# The suite runs with an empty home folder of its own and fails when anything appears there:
+# no test may touch the user's files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure --no-tests=error
+build="$root/build"
+if [ "${1:-}" = "--sanitize" ]; then
+  build="$root/build-sanitize"
+  "$root/scripts/setup.sh"
+  [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSIMPANEL_SANITIZE=ON
+  cmake --build "$build"
+else
+  "$root/scripts/build.sh"
+fi
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+status=0
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
+  ctest --test-dir "$build" --output-on-failure --no-tests=error || status=$?
+if [ -n "$(find "$home" -mindepth 1 -print -quit)" ]; then
+  echo "The test suite wrote into the home folder:" >&2
+  find "$home" -mindepth 1 >&2
+  status=1
+fi
+exit $status

@@ -1,6 +1,7 @@
 // The framework: number texts, text boxes, start-up, the screen table, showing screens,
 // activation, messages and the blink timers.
 #include "blink_timers.h"
+#include "manual_walk.h"
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
@@ -10,6 +11,7 @@
 #include "ui.h"
 #include "widgets.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -40,6 +42,7 @@ private slots:
     void maximumLength_data();
     void maximumLength();
     void startUp();
+    void pagesAreBuiltWhenFirstNeeded();
     void activationRunsAfterTheShowingHandler();
     void pressOnAnotherWindowActivatesIt();
     void closingTheActiveTourWindowActivatesThePanel();
@@ -129,8 +132,11 @@ static QString evaluate(const QString& function, double number, const QString& t
         const auto value = ParseNumber(text);
         return value ? FormatDouble(*value) : QStringLiteral("-");
     }
-    const auto value = RoundToInt16(number);
-    return value ? FormatInteger(*value) : QStringLiteral("-");
+    if (function == u"RoundToInt16") {
+        const auto value = RoundToInt16(number);
+        return value ? FormatInteger(*value) : QStringLiteral("-");
+    }
+    return QStringLiteral("(no function %1)").arg(function);
 }
 
 void TestApp::numberTexts()
@@ -208,6 +214,57 @@ void TestApp::startUp()
     QCOMPARE(state.frmScreens[27]->Tag(), QStringLiteral("22"));
     for (int n : {4, 9, 28, 29, 104, 105, 303, 406, 2000})
         QVERIFY2(!state.frmScreens[size_t(n)], qPrintable(QString::number(n)));
+}
+
+// Start-up makes the widgets of the pages it shows or writes and of no other; a page never
+// shown has every control of its design when a handler reads or writes one, and the state
+// the handler left when it is shown.
+void TestApp::pagesAreBuiltWhenFirstNeeded()
+{
+    // The first tour window, the single-channel screen ("Ch1") and the overview, whose boxes
+    // the first reading cycle writes.
+    const QStringList touched{QStringLiteral("frmNotesPg1"), QStringLiteral("main_screen_view1"),
+                              QStringLiteral("main_screen_view2")};
+    int untouched = 0;
+    for (const Screen* screen : allScreens())
+        if (!touched.contains(screen->objectName())) {
+            QVERIFY2(screen->findChildren<QWidget*>().isEmpty(), qPrintable(screen->objectName()));
+            ++untouched;
+        }
+    QCOMPARE(untouched, allScreens().size() - touched.size());
+
+    // A box read on a page never shown holds its design text.
+    Screen* setup = screenNamed(QStringLiteral("frmCalSetupPg1"));
+    const TextBox* zero = setup->textBox(QStringLiteral("txtZeroGasVal"));
+    QVERIFY(zero);
+    QCOMPARE(zero->text(), QStringLiteral("1"));
+    QVERIFY(setup->control(QStringLiteral("cntlDropMenu1")) && !setup->control(QStringLiteral("cntlDropMenu1"))->isVisibleTo(setup));
+    QVERIFY(!setup->isVisible());
+
+    // A handler writes a page never shown; showing it shows what the handler left, on top of
+    // what its constructor did (row 23 hidden) and with its buttons wired.
+    auto* finished = qobject_cast<frmManCalDetailPg10*>(screenNamed(QStringLiteral("frmManCalDetailPg10")));
+    QVERIFY(finished && finished->findChildren<QWidget*>().isEmpty());
+    finished->SetFinishedState(calibration::FinishedState::ZeroDone);
+    QVERIFY(finished->label(QStringLiteral("Label5")));
+    QCOMPARE(finished->label(QStringLiteral("Label5"))->text(), QStringLiteral("Close the zero gas valve"));
+    ShowScreen(33);
+    support::settle();
+    QVERIFY(finished->control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+    QVERIFY(finished->label(QStringLiteral("Label2"), 23)->isVisible());
+    QVERIFY(!finished->label(QStringLiteral("Label2"), 24)->isVisible());
+    QVERIFY(finished->control(QStringLiteral("Image1"), 23)->isVisible()); // selected by the activation
+
+    // Blink ticks before a page is built leave its indicator as they would have.
+    Screen page(QStringLiteral("frmBlinkProbe"), QStringLiteral("1502"), 4980, 3735);
+    buildPage(page, {label("LbHoldTime", 0, 0, 1335, 255, "HOLD TIME")});
+    BlinkTimers blink(1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    page.whenBuilt([&] { blink.setIndicator(page.control(QStringLiteral("LbHoldTime"))); });
+    blink.tick(); // hides
+    QVERIFY(page.findChildren<QWidget*>().isEmpty());
+    QVERIFY(!page.control(QStringLiteral("LbHoldTime"))->isVisibleTo(&page));
+    blink.tick(); // hides, then shows
+    QVERIFY(page.control(QStringLiteral("LbHoldTime"))->isVisibleTo(&page));
 }
 
 void TestApp::activationRunsAfterTheShowingHandler()

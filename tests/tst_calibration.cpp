@@ -3,9 +3,10 @@
 // and both calibration roads walked with the keys.
 #include "blink_timers.h"
 #include "graph.h"
+#include "list_pages.h"
 #include "module1.h"
 #include "number_texts.h"
-#include "page_builder.h"
+#include "list_pages.h"
 #include "run_engine.h"
 #include "run_pages.h"
 #include "settings_database.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -86,15 +86,10 @@ private slots:
     void ownDownButtonClosesTheDisplayList();
     void roads_data();
     void roads();
-
-private:
-    QTemporaryDir m_settings;
 };
 
 void TestCalibration::initTestCase()
 {
-    QVERIFY(m_settings.isValid());
-    setSettingsFolder(m_settings.path());
     // A long reading cycle: the simulation leaves the readings the tests put into the overview.
     support::startProgram(600000, kStepMs, 1000);
 }
@@ -517,16 +512,13 @@ void TestCalibration::channelPickSetsTheChannel()
 
 void TestCalibration::ownDownButtonClosesTheDisplayList()
 {
-    Screen* displaySetup = support::screen(QStringLiteral("frmDisplaySetupPg1"));
-    if (!displaySetup->control(QStringLiteral("cntlDropMenu1"))) // until that page is built
-        buildPage(*displaySetup, {dropMenu("cntlDropMenu1", -1, 2100, 600, 1740, 2190)});
-    auto* list = displaySetup->control<DropMenu>(QStringLiteral("cntlDropMenu1"));
+    auto* list = dropMenuOf(QStringLiteral("frmDisplaySetupPg1"), QStringLiteral("cntlDropMenu1"));
     QVERIFY(list);
     Module1& state = shared();
     state.strMenuText[0] = QStringLiteral("English");
     state.strMenuText[1] = QStringLiteral("Other");
     state.intMenuCount = 2;
-    list->setSetMenu(true);
+    SetMenu(list, true);
     state.blnMenuOpen = true;
     QVERIFY(!list->row(0)->isHidden());
 

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
@@ -106,6 +107,39 @@ enum class EntryFault {
     LockedExclusive,
 };
 
+// The engine's file layer as the program uses it, except that a file's and a folder's
+// permission bits hold for every user, root too: a database file without write permission
+// opens read-only, and no journal can be made in a folder without write permission. So the
+// read-only rows fail the same way whoever runs the tests.
+sqlite3_vfs* g_systemFiles = nullptr;
+sqlite3_vfs g_permissionFiles;
+
+bool permits(const QFileInfo& info, QFile::Permission permission) { return info.permissions().testFlag(permission); }
+
+int openAsPermitted(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    if (name && (flags & SQLITE_OPEN_READWRITE)) {
+        const QFileInfo info(QFile::decodeName(name));
+        if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && !info.exists()
+            && !permits(QFileInfo(info.absolutePath()), QFile::WriteOwner))
+            return SQLITE_READONLY_DIRECTORY;
+        if ((flags & SQLITE_OPEN_MAIN_DB) && info.exists() && !permits(info, QFile::WriteOwner))
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
+    return g_systemFiles->xOpen(g_systemFiles, name, file, flags, outFlags);
+}
+
+void usePermissionFiles()
+{
+    g_systemFiles = sqlite3_vfs_find(nullptr);
+    QVERIFY(g_systemFiles);
+    g_permissionFiles = *g_systemFiles;
+    g_permissionFiles.zName = "permission-files";
+    g_permissionFiles.pNext = nullptr;
+    g_permissionFiles.xOpen = openAsPermitted;
+    QCOMPARE(sqlite3_vfs_register(&g_permissionFiles, 1), SQLITE_OK);
+}
+
 // A window of the program beside the panel, to move the program's activity away and back.
 class OtherWindow : public Screen {
 public:
@@ -133,6 +167,7 @@ private slots:
     void cleanup();
 
     void databaseCreatedWithDefaults();
+    void creationClearsWhatAnInterruptedOneLeft();
     void databaseRoundTrip_data();
     void databaseRoundTrip();
     void databaseTakesOnlyItsOwnNames();
@@ -165,14 +200,11 @@ private:
     void enter(const QString& text, bool paste = false);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTemporaryDir> m_startDir; // the settings folder while the program starts
 };
 
 void TestEntry::initTestCase()
 {
-    m_startDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_startDir->isValid());
-    setSettingsFolder(m_startDir->path());
+    usePermissionFiles();
     support::startProgram();
 }
 
@@ -219,6 +251,34 @@ void TestEntry::databaseCreatedWithDefaults()
     QCOMPARE(readSetting("Span Gas"), QString("7"));
     QVERIFY(QFile::remove(file()));
     QCOMPARE(readSetting("Span Gas"), QString("21"));
+}
+
+// A start that ended while making the file left its temporary file and journal: the next
+// creation removes them, but keeps those a creation in another running process may still use.
+void TestEntry::creationClearsWhatAnInterruptedOneLeft()
+{
+    const pid_t gone = ::fork(); // a process number that no process has any more
+    if (gone == 0)
+        ::_exit(0);
+    QVERIFY(gone > 0);
+    QCOMPARE(::waitpid(gone, nullptr, 0), gone);
+
+    QVERIFY(QDir().mkpath(folder()));
+    const QString prefix = QStringLiteral(".%1.new-").arg(kSettingsFileName);
+    const QString running = prefix + QStringLiteral("%1-0").arg(::getppid());
+    const QStringList leftovers{
+        prefix + QStringLiteral("%1-0").arg(gone),
+        prefix + QStringLiteral("%1-0-journal").arg(gone),
+        prefix + QStringLiteral("%1-1").arg(QCoreApplication::applicationPid()), // an earlier start under this number
+        prefix + QStringLiteral("x-0"),
+        running,
+    };
+    for (const QString& name : leftovers)
+        writeFile(QDir(folder()).filePath(name), garbage(512));
+
+    QCOMPARE(readSetting("Zero Gas"), QString("1"));
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{running, kSettingsFileName}));
 }
 
 void TestEntry::databaseRoundTrip_data()
@@ -341,14 +401,10 @@ void TestEntry::databaseFaults()
         QVERIFY(RawDatabase(file()).exec("CREATE TABLE \"Main Menu\" (\"Span Gas\" REAL); INSERT INTO \"Main Menu\" VALUES (21)"));
         break;
     case Fault::ReadOnlyFile:
-        if (::geteuid() == 0)
-            QSKIP("Running as root: file permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         break;
     case Fault::ReadOnlyFolder: // the file may be written, its journal may not be made
-        if (::geteuid() == 0)
-            QSKIP("Running as root: folder permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
         break;
@@ -487,8 +543,6 @@ void TestEntry::numberEntryRoundTrip()
     enter("99");
     const QByteArray before = fileBytes(file());
     support::click("cmdDoorReject1");
-    if (activeScreen() == numberEntry())
-        QSKIP("The Back key does not act yet (the navigation keys are not in this tree): Back after typing is not checked.");
     QCOMPARE(activeScreen(), support::screenAt(returnScreen));
     QCOMPARE(fileBytes(file()), before);
     QCOMPARE(readSetting(name), QString("12"));
@@ -641,8 +695,6 @@ void TestEntry::numberEntryFaults()
         writeFile(file(), garbage(4096));
         break;
     case EntryFault::ReadOnlyFile:
-        if (::geteuid() == 0)
-            QSKIP("Running as root: file permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         break;

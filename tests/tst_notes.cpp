@@ -127,6 +127,7 @@ void TestNotes::textsFitTheirLabels()
 {
     for (int n = kFirstTour; n <= kLastTour; ++n) {
         const Screen* window = support::screenAt(n);
+        window->ensureBuilt();
         const QList<QLabel*> labels = window->findChildren<QLabel*>();
         QVERIFY(!labels.isEmpty());
         for (const QLabel* label : labels) {

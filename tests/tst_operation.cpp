@@ -108,6 +108,8 @@ private slots:
     void boxesFollowEveryCycle_data();
     void boxesFollowEveryCycle();
     void typedTextLastsUntilTheNextCycle();
+    void readingBoxesKeepFourCharacters_data();
+    void readingBoxesKeepFourCharacters();
     void tenReturnsKeepOneRhythm();
     void modalMessageBoxKeepsTheCycles();
     void touches_data();
@@ -188,6 +190,36 @@ void TestOperation::typedTextLastsUntilTheNextCycle()
     QVERIFY(cycleMismatch().isEmpty());
     QCOMPARE(boxText(single(), "Tag"), QStringLiteral("77"));
     single()->textBox(QStringLiteral("Tag"))->setText(QStringLiteral("TRV 001"));
+}
+
+void TestOperation::readingBoxesKeepFourCharacters_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("index");
+    for (int n = 1; n <= 8; ++n)
+        QTest::addRow("channel %d", n) << "main_screen_view2" << "channel1" << n;
+    for (const char* average : {"AVG_A", "AVG_B", "AVG_C"})
+        QTest::newRow(average) << "main_screen_view1" << average << -1;
+}
+
+// A reading or average box keeps four characters of a text the program writes, and takes no
+// fifth one from the keyboard.
+void TestOperation::readingBoxesKeepFourCharacters()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, box);
+    QFETCH(int, index);
+    TextBox* shown = support::screen(screen)->textBox(box, index);
+    QVERIFY(shown);
+    shown->setText(QStringLiteral("10.02667"));
+    QCOMPARE(shown->text(), QStringLiteral("10.0"));
+    shown->setText(QStringLiteral("19.7"));
+    shown->setFocus();
+    shown->end(false);
+    QTest::keyClicks(shown, QStringLiteral("5"));
+    QCOMPARE(shown->text(), QStringLiteral("19.7"));
+    simulation()->runCycle(); // the cycle's texts again
 }
 
 // Ten returns to the single-channel screen at changing phases of the cycle: one simulation,
@@ -368,7 +400,7 @@ void TestOperation::upAndDownOffTheRingDoNothing()
         key("cmdUpArrow", 3120, 480, 495, 255),
         key("cntlDownArrow", 3120, 2880, 495, 255),
     });
-    shared().frmScreens[1900] = &page;
+    const support::Swapped<Screen*> entry(shared().frmScreens[1900], &page);
     ShowScreen(1900);
     support::settle();
     shared().intChannel = 3;
@@ -379,7 +411,6 @@ void TestOperation::upAndDownOffTheRingDoNothing()
     QCOMPARE(page.label(QStringLiteral("Label4"))->text(), QStringLiteral("Ch5"));
     QCOMPARE(int(shared().intChannel), 3);
     backToTheSingleChannelScreen();
-    shared().frmScreens[1900] = nullptr;
 }
 
 void TestOperation::alarmKeysBlink_data()

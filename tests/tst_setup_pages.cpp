@@ -163,8 +163,8 @@ private:
 void TestSetupPages::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    setSettingsFolder(m_dir.filePath(QStringLiteral("settings")));
     support::startProgram();
+    setSettingsFolder(m_dir.filePath(QStringLiteral("settings")));
     for (int n : {81, 82, 91, 92})
         QVERIFY2(page(n) && page(n)->control(QStringLiteral("Command1")), qPrintable(QString::number(n)));
 }
@@ -560,8 +560,7 @@ void TestSetupPages::numberEntryRoundTrip()
     QFETCH(bool, save);
 
     Screen* entry = page(909);
-    if (!entry || !entry->textBox(QStringLiteral("txtNumChg")))
-        QSKIP("the number-entry screen is not built");
+    QVERIFY(entry && entry->textBox(QStringLiteral("txtNumChg")));
     const QString stored = readSetting(field).value_or(QStringLiteral("(unreadable)"));
 
     open(screen);

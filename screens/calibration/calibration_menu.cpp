@@ -90,10 +90,7 @@ void ChannelPickPage::Form_Activate()
 void ChannelPickPage::Command1_Click()
 {
     StepRowCursor(false);
-    // Closes the language list of the display setup page, and no other list.
-    if (Screen* displaySetup = screenNamed(QStringLiteral("frmDisplaySetupPg1")))
-        if (auto* list = displaySetup->control<DropMenu>(QStringLiteral("cntlDropMenu1")))
-            list->setSetMenu(false);
+    closeDisplaySetupList(); // the language list of the display setup page, and no other list
 }
 
 frmManCalDetailPg1::frmManCalDetailPg1() : ChannelPickPage(QStringLiteral("frmManCalDetailPg1"), kManualPick) {}

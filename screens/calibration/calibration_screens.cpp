@@ -1,27 +1,30 @@
 #include "calibration_screens.h"
 
 #include "calibration_menu.h"
-#include "calibration_setup.h"
 #include "manual_walk.h"
 #include "run_pages.h"
 #include "semi_auto_settings.h"
 
-void createCalibrationScreens(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmCal_main);         // 20
-    addScreen(catalog, new frmManCalDetailPg1);  // 21
-    addScreen(catalog, new frmManCalDetailPg2);  // 22 and 27
-    addScreen(catalog, new frmManCalDetailPg3);  // 23
-    addScreen(catalog, new frmManCalDetailPg4);  // 24
-    addScreen(catalog, new frmManCalDetailPg5);  // 25
-    addScreen(catalog, new frmManCalDetailPg6);  // 26
-    addScreen(catalog, new frmManCalDetailPg8);  // 30
-    addScreen(catalog, new frmManCalDetailPg9);  // 31
-    addScreen(catalog, new frmManCalDetailPg7);  // 32
-    addScreen(catalog, new frmManCalDetailPg10); // 33
-    addScreen(catalog, new frmSemiCalDetailPg1); // 34 and 35
-    addScreen(catalog, new frmSemiCalDetailPg2); // 36
-    addScreen(catalog, new frmSemiCalDetailPg5); // 37
-    addScreen(catalog, new frmSemiCalDetailPg3); // 38
-    createCalibrationSetupScreens(catalog);      // 82 and 91
-}
+namespace {
+
+const ScreenRow kScreens[] = {
+    {{20}, "frmCal_main", made<frmCal_main>},
+    {{21}, "frmManCalDetailPg1", made<frmManCalDetailPg1>},
+    {{22, 27}, "frmManCalDetailPg2", made<frmManCalDetailPg2>},
+    {{23}, "frmManCalDetailPg3", made<frmManCalDetailPg3>},
+    {{24}, "frmManCalDetailPg4", made<frmManCalDetailPg4>},
+    {{25}, "frmManCalDetailPg5", made<frmManCalDetailPg5>},
+    {{26}, "frmManCalDetailPg6", made<frmManCalDetailPg6>},
+    {{30}, "frmManCalDetailPg8", made<frmManCalDetailPg8>},
+    {{31}, "frmManCalDetailPg9", made<frmManCalDetailPg9>},
+    {{32}, "frmManCalDetailPg7", made<frmManCalDetailPg7>},
+    {{33}, "frmManCalDetailPg10", made<frmManCalDetailPg10>},
+    {{34, 35}, "frmSemiCalDetailPg1", made<frmSemiCalDetailPg1>},
+    {{36}, "frmSemiCalDetailPg2", made<frmSemiCalDetailPg2>},
+    {{38}, "frmSemiCalDetailPg3", made<frmSemiCalDetailPg3>},
+    {{37}, "frmSemiCalDetailPg5", made<frmSemiCalDetailPg5>},
+};
+
+} // namespace
+
+ScreenRows calibrationScreens() { return kScreens; }

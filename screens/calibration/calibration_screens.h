@@ -1,5 +1,5 @@
 #pragma once
-#include "screen.h"
+#include "screen_rows.h"
 
-// Creates the calibration menu, walks and run pages.
-void createCalibrationScreens(ScreenCatalog& catalog);
+// The calibration menu, channel pick pages, walks and run pages.
+ScreenRows calibrationScreens();

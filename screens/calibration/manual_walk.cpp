@@ -159,8 +159,10 @@ frmManCalDetailPg10::frmManCalDetailPg10()
         key("cmdEnter1", 3960, 2760, 975, 915),
     });
     // Created in the span-done layout with both boxes cleared: row 23 is not in use.
-    control(QStringLiteral("Image1"), 23)->hide();
-    control(QStringLiteral("Image2"), 23)->hide();
+    whenBuilt([this] {
+        control(QStringLiteral("Image1"), 23)->hide();
+        control(QStringLiteral("Image2"), 23)->hide();
+    });
 }
 
 void frmManCalDetailPg10::SetFinishedState(FinishedState state)

@@ -3,6 +3,7 @@
 #include "blink_timers.h"
 #include "graph.h"
 #include "manual_walk.h"
+#include "measurement_screens.h"
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
@@ -84,34 +85,29 @@ Page runPage(const RunPageLayout& l)
 
 quint64 g_lastRunNumber = 0; // the run started last, whichever page started it
 
-// The channel's reading as the overview shows it; none while the overview has no such box.
-TextBox* readingBox()
-{
-    Screen* overview = screenNamed(QStringLiteral("main_screen_view2"));
-    return overview ? overview->textBox(QStringLiteral("channel1"), shared().intChannel) : nullptr;
-}
-
-std::optional<double> liveReading()
-{
-    TextBox* box = readingBox();
-    return box ? ParseNumber(box->text()) : std::nullopt;
-}
+// The current channel's reading, as the overview shows it, read anew at each use.
+std::optional<double> liveReading() { return ParseNumber(overviewReading(shared().intChannel)); }
 
 } // namespace
 
 RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
     : Screen(QString::fromLatin1(layout.screen), QString::number(plan.screen), 4980, 3735), m_plan(plan)
 {
-    m_graph = new TrendGraph(this);
-    m_graph->setObjectName(QStringLiteral("CWGraph1"));
-    m_graph->setGeometry(look::px(layout.graph.left), look::px(layout.graph.top), look::px(layout.graphWidth),
-                         look::px(layout.graphHeight));
-    addControl(m_graph);
+    // The graph stands behind the page's controls.
+    whenBuilt([this, &layout] {
+        m_graph = new TrendGraph(this);
+        m_graph->setObjectName(QStringLiteral("CWGraph1"));
+        m_graph->setGeometry(look::px(layout.graph.left), look::px(layout.graph.top), look::px(layout.graphWidth),
+                             look::px(layout.graphHeight));
+        addControl(m_graph);
+    });
     buildPage(*this, runPage(layout));
-
-    m_channelBox = textBox(QString::fromLatin1(layout.channelBox));
-    m_valueBox = textBox(QStringLiteral("Text1"));
-    new BlinkTimers(label(QStringLiteral("LbHoldTime")), 1, 2, BlinkTimers::Order::HideThenShow, this);
+    auto* blink = new BlinkTimers(1, 2, BlinkTimers::Order::HideThenShow, this);
+    whenBuilt([this, &layout, blink] {
+        m_channelBox = textBox(QString::fromLatin1(layout.channelBox));
+        m_valueBox = textBox(QStringLiteral("Text1"));
+        blink->setIndicator(label(QStringLiteral("LbHoldTime")));
+    });
     m_tmrDelay.setTimerType(Qt::PreciseTimer);
     connect(&m_tmrDelay, &QTimer::timeout, this, &RunPage::tmrDelay_Timer);
     onClick(QStringLiteral("Command2"), [this] { Command2_Click(); });
@@ -122,13 +118,13 @@ RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
 
 void RunPage::Form_Activate()
 {
+    ensureBuilt();
     Module1& state = shared();
     m_channelBox->setText(channelBoxText());
     m_graph->setPlotAreaColour(0);
     m_graph->setAxisRange(1, 0, 120);
     m_graph->setAxisRange(2, 0, 25);
-    TextBox* box = readingBox();
-    m_run.emplace(m_plan, box ? ParseNumberSingle(box->text()) : std::nullopt, state.sngLastCalGas);
+    m_run.emplace(m_plan, ParseNumberSingle(overviewReading(state.intChannel)), state.sngLastCalGas);
     if (m_plan.lastCalGas)
         state.sngLastCalGas = *m_plan.lastCalGas;
     state.blnCalRunning = true;
@@ -140,6 +136,7 @@ void RunPage::Form_Activate()
 
 void RunPage::tmrDelay_Timer()
 {
+    ensureBuilt();
     if (!m_run || !shared().blnCalRunning || m_runNumber != g_lastRunNumber) {
         endRun();
         return;
@@ -158,9 +155,7 @@ void RunPage::tmrDelay_Timer()
         } else if (m_plan.end == AutomaticEnd::ReturnHome) {
             hide();
             showFromRun(next);
-            if (Screen* home = screenNamed(QStringLiteral("main_screen_view1")))
-                if (QLabel* caption = home->label(QStringLiteral("Label6")))
-                    caption->setText(QStringLiteral("Ch") + FormatInteger(shared().intChannel));
+            captionSingleChannel(shared().intChannel);
         }
     }
     // The page, hidden or not, still shows and draws the point of its automatic end.

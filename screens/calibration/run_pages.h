@@ -23,7 +23,7 @@ public:
     void Command2_Click();         // exit button
     void tmrDelay_Timer();         // one step of the run
 
-    TrendGraph* graph() const { return m_graph; }
+    TrendGraph* graph() const { ensureBuilt(); return m_graph; }
 
 private:
     void leaveFor(const calibration::ButtonTarget& target);

@@ -1,6 +1,5 @@
 #include "analog_output.h"
 
-#include "alarm_setup.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "ui.h"
@@ -233,16 +232,3 @@ frmAOSetupPg4::frmAOSetupPg4() : Screen(QStringLiteral("frmAOSetupPg4"), QString
 }
 
 void frmAOSetupPg4::Form_Activate() { activateRangeTable(); }
-
-void createOutputAndAlarmScreens(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmAOSetupPg1);
-    addScreen(catalog, new frmAOSetupPg2);
-    addScreen(catalog, new frmAOSetupPg5);
-    addScreen(catalog, new frmAOSetupPg3);
-    addScreen(catalog, new frmAOSetupPg4);
-    addScreen(catalog, new frmAlarmSetupPg1);
-    addScreen(catalog, new frmAlarmSetupPg2);
-    addScreen(catalog, new frmAlarmSetupPg3);
-    addScreen(catalog, new frmAlarmSetupPg4);
-}

@@ -10,9 +10,6 @@
 
 class DropMenu;
 
-// Creates the analog-output and alarm setup pages (102, 310 to 316, 103).
-void createOutputAndAlarmScreens(ScreenCatalog& catalog);
-
 // What a setup page's own Enter does on the selected row.
 enum class EnterDoes {
     Nothing,

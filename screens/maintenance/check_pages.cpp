@@ -1,9 +1,7 @@
 #include "check_pages.h"
 
-#include "channel_options.h"
 #include "list_pages.h"
 #include "page_builder.h"
-#include "timing_pages.h"
 #include "ui.h"
 
 #include <array>
@@ -131,14 +129,3 @@ frmDOChkPg1::frmDOChkPg1() : Screen(QStringLiteral("frmDOChkPg1"), QStringLitera
 
 void frmDOChkPg1::Form_Activate() { activate(*this); }
 void frmDOChkPg1::Command1_Click() { answer(*this); }
-
-void createCheckAndOptionScreens(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmBlowbk_main);
-    addScreen(catalog, new frmIndChkSetupPg1);
-    addScreen(catalog, new frmBlowBackSetupPg1);
-    addScreen(catalog, new frmAOChkPg1);
-    addScreen(catalog, new frmDOChkPg1);
-    addScreen(catalog, new frmChnlCrdPwr);
-    addScreen(catalog, new frmBasicSetupPg2);
-}

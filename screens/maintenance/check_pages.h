@@ -24,7 +24,3 @@ public:
     void Form_Activate() override;
     void Command1_Click();
 };
-
-// Creates the check pages (60, 85, 86), the timing pages (83, 84) and the per-channel
-// option pages (87, 302).
-void createCheckAndOptionScreens(ScreenCatalog& catalog);

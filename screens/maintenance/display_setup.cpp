@@ -78,15 +78,10 @@ void frmDisplaySetupPg1::Command1_Click()
         break;
     case kLanguageRow: {
         // The language list opens and closes its rows only; the control stays shown.
-        DropMenu* list = control<DropMenu>(QStringLiteral("cntlDropMenu1"));
-        state.blnMenuOpen = !state.blnMenuOpen;
-        if (state.blnMenuOpen) {
-            for (size_t i = 0; i < kLanguages.size(); ++i)
-                state.strMenuText[i] = QString::fromLatin1(kLanguages[i]);
-            state.intMenuCount = int16_t(kLanguages.size());
-        }
-        if (list)
-            list->setSetMenu(state.blnMenuOpen);
+        QStringList languages;
+        for (const char* language : kLanguages)
+            languages << QString::fromLatin1(language);
+        ToggleDropMenu(control<DropMenu>(QStringLiteral("cntlDropMenu1")), languages, ListControl::StaysShown);
         break;
     }
     default:
@@ -123,10 +118,4 @@ void frmDisplaySetUpPg2::Form_Activate() { ActivateListPage(1, 821, 823, std::nu
 void frmDisplaySetUpPg2::Command1_Click()
 {
     DemoMessage({QStringLiteral("The trend plot screen may be configured from this display")});
-}
-
-void createDisplaySetupScreens(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmDisplaySetupPg1);
-    addScreen(catalog, new frmDisplaySetUpPg2);
 }

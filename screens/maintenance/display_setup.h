@@ -17,6 +17,3 @@ public:
     void Form_Activate() override;
     void Command1_Click();
 };
-
-// Creates screens 81 and 92.
-void createDisplaySetupScreens(ScreenCatalog& catalog);

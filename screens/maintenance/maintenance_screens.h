@@ -1,5 +1,5 @@
 #pragma once
-#include "screen.h"
+#include "screen_rows.h"
 
-// Creates the maintenance and setup menus and pages.
-void createMaintenanceScreens(ScreenCatalog& catalog);
+// The maintenance and setup menus and their pages.
+ScreenRows maintenanceScreens();

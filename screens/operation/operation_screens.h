@@ -1,5 +1,5 @@
 #pragma once
-#include "screen.h"
+#include "screen_rows.h"
 
-// Creates the measurement screens, detail pages, alarm page and trend screens.
-void createOperationScreens(ScreenCatalog& catalog);
+// The measurement screens, detail pages, alarm page and trend screens.
+ScreenRows operationScreens();

@@ -49,104 +49,84 @@ TrendChart* addChart(Screen& screen, trend::Chart chart, int left, int top, int 
     return area;
 }
 
-class frmGraph_main : public Screen {
-public:
-    frmGraph_main() : Screen(QStringLiteral("frmGraph_main"), QStringLiteral("2"), 4980, 3735)
-    {
-        buildPage(*this, with(legend(1440), Page{
-            ::label("Label2", 300, 180, 615, 375, "25%").centred().pt(12),
-            ::label("Label1", 300, 3300, 615, 375, "1%").centred().pt(12),
-            ::label("Label3", 3660, 240, 1275, 315, "10 min/div").pt(12),
-        }));
-        addChart(*this, trend::chart1(), 0, 480, 4920, 3015)->onClick([this] { OLE1_Click(); });
-    }
-
-    void Form_Click() { ShowScreen(12); }
-    void OLE1_Click() { ShowScreen(12); }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        // Only a touch on the background itself; a touch on a label does nothing.
-        if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
-            Form_Click();
-    }
-};
-
-class frmGraph_view2 : public Screen {
-public:
-    frmGraph_view2() : Screen(QStringLiteral("frmGraph_view2"), QStringLiteral("3"), 4980, 3735)
-    {
-        buildPage(*this, legend(1200));
-        addChart(*this, trend::chart2(), 120, 480, 4695, 2955)->onClick([this] { OLE1_Click(); });
-    }
-
-    void OLE1_Click() { ShowScreen(12); }
-};
-
-class frmGraphSelect_main : public Screen {
-public:
-    frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSelect_main"), QStringLiteral("12"), 4980, 3735)
-    {
-        auto channel = [](int k, int hand, int top, int captionWidth, const char* caption, uint32_t colour) {
-            return row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12)
-                .foreColour(colour);
-        };
-        buildPage(*this, {
-            title("Graph channel select", 420, 60, 3255),
-            rule(0, 540, 4020),
-            channel(1200, 60, 840, 495, "Ch1", 0x0000FFFF),
-            channel(1201, 60, 1320, 495, "Ch2", 0x0080C0FF),
-            channel(1202, 60, 1800, 495, "Ch3", 0x00FFC0FF),
-            channel(1203, 60, 2280, 495, "Ch4", 0x00FF00FF),
-            channel(1204, 1200, 840, 495, "Ch5", 0x00800080),
-            channel(1205, 1260, 1320, 495, "Ch6", 0x00FFC0C0),
-            channel(1206, 1260, 1800, 495, "Ch7", 0x00FF8080),
-            channel(1207, 1260, 2280, 495, "Ch8", 0x0080FF80),
-            channel(1208, 2460, 840, 675, "avg-a", 0x008080FF),
-            channel(1209, 2460, 1320, 675, "avg-b", 0x000000FF),
-            channel(1210, 2520, 1800, 675, "avg-c", 0x00000080).diamondLower(60),
-            key("cmdGraph", 3960, 60),
-            key("cmdGraph_stack", 3960, 1020),
-            ownButton("Command2", 3960, 1920, "picDownKey", 975, 855),
-            ownButton("Command1", 3960, 2820, "picEnterKey", 975, 915),
-            key("cmdDoorReject", 2940, 2820, 1095, 975),
-        });
-        onClick(QStringLiteral("Command2"), [] { Command2_Click(); });
-        onClick(QStringLiteral("Command1"), [] { Command1_Click(); });
-    }
-
-    void Form_Activate() override { ActivateListPage(1, 1200, 1210, std::nullopt, false); }
-
-    // Own down: the walk without caption colours, then the display and calibration setup
-    // lists closed; blnMenuOpen keeps its value.
-    static void Command2_Click()
-    {
-        StepRowCursor(false);
-        if (Screen* display = screenNamed(QStringLiteral("frmDisplaySetupPg1")))
-            if (auto* list = display->control<DropMenu>(QStringLiteral("cntlDropMenu1")))
-                list->setSetMenu(false);
-        if (Screen* calibration = screenNamed(QStringLiteral("frmCalSetupPg1")))
-            for (const char* name : {"cntlDropMenu1", "cntlDropMenu2"})
-                if (auto* list = calibration->control<DropMenu>(QString::fromLatin1(name))) {
-                    list->setSetMenu(false);
-                    list->hide();
-                }
-    }
-
-    static void Command1_Click()
-    {
-        DemoMessage({QStringLiteral(" The plot lines for individual detectors"),
-                     QStringLiteral("may be turned on and off with this key")},
-                    QStringLiteral("This function is not available on this demo"));
-    }
-};
-
 } // namespace
 
-void createTrendScreens(ScreenCatalog& catalog)
+frmGraph_main::frmGraph_main() : Screen(QStringLiteral("frmGraph_main"), QStringLiteral("2"), 4980, 3735)
 {
-    addScreen(catalog, new frmGraph_main);
-    addScreen(catalog, new frmGraph_view2);
-    addScreen(catalog, new frmGraphSelect_main);
+    buildPage(*this, with(legend(1440), Page{
+        ::label("Label2", 300, 180, 615, 375, "25%").centred().pt(12),
+        ::label("Label1", 300, 3300, 615, 375, "1%").centred().pt(12),
+        ::label("Label3", 3660, 240, 1275, 315, "10 min/div").pt(12),
+    }));
+    whenBuilt([this] {
+        addChart(*this, trend::chart1(), 0, 480, 4920, 3015)->onClick([this] { OLE1_Click(); });
+    });
+}
+
+void frmGraph_main::Form_Click() { ShowScreen(12); }
+void frmGraph_main::OLE1_Click() { ShowScreen(12); }
+
+void frmGraph_main::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Only a touch on the background itself; a touch on a label does nothing.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
+        Form_Click();
+}
+
+frmGraph_view2::frmGraph_view2() : Screen(QStringLiteral("frmGraph_view2"), QStringLiteral("3"), 4980, 3735)
+{
+    buildPage(*this, legend(1200));
+    whenBuilt([this] {
+        addChart(*this, trend::chart2(), 120, 480, 4695, 2955)->onClick([this] { OLE1_Click(); });
+    });
+}
+
+void frmGraph_view2::OLE1_Click() { ShowScreen(12); }
+
+frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSelect_main"), QStringLiteral("12"), 4980, 3735)
+{
+    auto channel = [](int k, int hand, int top, int captionWidth, const char* caption, uint32_t colour) {
+        Ctl c = row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12).foreColour(colour);
+        c.bold = true;
+        return c;
+    };
+    buildPage(*this, {
+        title("Graph channel select", 420, 60, 3255),
+        rule(0, 540, 4020),
+        channel(1200, 60, 840, 495, "Ch1", 0x0000FFFF),
+        channel(1201, 60, 1320, 495, "Ch2", 0x0080C0FF),
+        channel(1202, 60, 1800, 495, "Ch3", 0x00FFC0FF),
+        channel(1203, 60, 2280, 495, "Ch4", 0x00FF00FF),
+        channel(1204, 1200, 840, 495, "Ch5", 0x00800080),
+        channel(1205, 1260, 1320, 495, "Ch6", 0x00FFC0C0),
+        channel(1206, 1260, 1800, 495, "Ch7", 0x00FF8080),
+        channel(1207, 1260, 2280, 495, "Ch8", 0x0080FF80),
+        channel(1208, 2460, 840, 675, "avg-a", 0x008080FF),
+        channel(1209, 2460, 1320, 675, "avg-b", 0x000000FF),
+        channel(1210, 2520, 1800, 675, "avg-c", 0x00000080).diamondLower(60),
+        key("cmdGraph", 3960, 60),
+        key("cmdGraph_stack", 3960, 1020),
+        ownButton("Command2", 3960, 1920, "picDownKey", 975, 855),
+        ownButton("Command1", 3960, 2820, "picEnterKey", 975, 915),
+        key("cmdDoorReject", 2940, 2820, 1095, 975),
+    });
+    onClick(QStringLiteral("Command2"), [] { Command2_Click(); });
+    onClick(QStringLiteral("Command1"), [] { Command1_Click(); });
+}
+
+void frmGraphSelect_main::Form_Activate() { ActivateListPage(1, 1200, 1210, std::nullopt, false); }
+
+// Own down: the walk without caption colours, then the display and calibration setup
+// lists closed; blnMenuOpen keeps its value.
+void frmGraphSelect_main::Command2_Click()
+{
+    StepRowCursor(false);
+    closeSetupLists();
+}
+
+void frmGraphSelect_main::Command1_Click()
+{
+    DemoMessage({QStringLiteral(" The plot lines for individual detectors"),
+                 QStringLiteral("may be turned on and off with this key")},
+                QStringLiteral("This function is not available on this demo"));
 }

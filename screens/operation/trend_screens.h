@@ -1,5 +1,29 @@
 #pragma once
+// The two trend screens (2, 3) and the graph channel selection page (12).
 #include "screen.h"
 
-// Creates the two trend screens and the graph channel selection page.
-void createTrendScreens(ScreenCatalog& catalog);
+class QMouseEvent;
+
+class frmGraph_main : public Screen {
+public:
+    frmGraph_main();
+    void Form_Click();
+    void OLE1_Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class frmGraph_view2 : public Screen {
+public:
+    frmGraph_view2();
+    void OLE1_Click();
+};
+
+class frmGraphSelect_main : public Screen {
+public:
+    frmGraphSelect_main();
+    void Form_Activate() override;
+    static void Command2_Click();
+    static void Command1_Click();
+};

@@ -1,10 +1,12 @@
 #include "support.h"
 
 #include "module1.h"
+#include "settings_database.h"
 #include "startup.h"
 #include "ui.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace support {
@@ -32,6 +34,12 @@ void startProgram(int cycleMs, int stepMs, int blinkMs)
     if (started)
         return;
     started = true;
+    // The program never reaches the user's own settings: it works on a folder of its own,
+    // removed when the test program ends. A test may point the layer elsewhere afterwards.
+    static QTemporaryDir settings;
+    if (!settings.isValid())
+        qFatal("no temporary folder for the settings: %s", qPrintable(settings.errorString()));
+    setSettingsFolder(settings.path());
     timing().cycleMs = cycleMs;
     timing().stepMs = stepMs;
     timing().blinkUnitMs = blinkMs;
@@ -51,7 +59,10 @@ Screen* screenAt(int number) { return shared().frmScreens[size_t(number)]; }
 
 void clickOn(QWidget* widget)
 {
-    Q_ASSERT(widget);
+    if (!widget) {
+        QTest::qFail("clicked a control that does not exist", __FILE__, __LINE__);
+        return;
+    }
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     settle();
 }
@@ -60,9 +71,13 @@ void click(const QString& name, int index)
 {
     Screen* active = activeScreen();
     QWidget* widget = active ? active->control(name, index) : nullptr;
-    if (!widget)
-        qFatal("no control %s on the active screen %s", qPrintable(Screen::controlName(name, index)),
-               active ? qPrintable(active->objectName()) : "(none)");
+    if (!widget) {
+        const QString message = QStringLiteral("no control %1 on the active screen %2")
+                                    .arg(Screen::controlName(name, index),
+                                         active ? active->objectName() : QStringLiteral("(none)"));
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        return;
+    }
     clickOn(widget);
 }
 

@@ -8,7 +8,8 @@
 namespace support {
 
 // Starts the program once per test process with short time constants: a reading cycle of
-// cycleMs, a run step of stepMs and a blink unit of blinkMs.
+// cycleMs, a run step of stepMs and a blink unit of blinkMs. The settings folder is a
+// temporary one of the test program's own; a test may choose another after the start.
 void startProgram(int cycleMs = 2000, int stepMs = 20, int blinkMs = 1000);
 
 // Runs pending events (queued activations, zero timers).
@@ -17,9 +18,25 @@ void settle();
 Screen* screen(const QString& name);
 Screen* screenAt(int number);
 
-// Clicks the named control of the active screen in its middle, then settles.
+// Clicks the named control of the active screen in its middle, then settles. A control that
+// is not there fails the running test (and clicks nothing).
 void click(const QString& name, int index = -1);
 void clickOn(QWidget* widget);
+
+// Puts a value in place for the guard's lifetime and then puts back what was there, also when
+// a check ends the test early: a screen-table entry, a shared flag.
+template <typename T>
+class Swapped {
+public:
+    Swapped(T& place, T value) : m_place(place), m_before(place) { m_place = value; }
+    ~Swapped() { m_place = m_before; }
+    Swapped(const Swapped&) = delete;
+    Swapped& operator=(const Swapped&) = delete;
+
+private:
+    T& m_place;
+    T m_before;
+};
 
 // Collects the program's messages instead of showing boxes, while it lives.
 class MessageCapture {

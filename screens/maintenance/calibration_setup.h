@@ -17,6 +17,3 @@ public:
     void Form_Activate() override;
     void Command1_Click();
 };
-
-// Creates screens 82 and 91.
-void createCalibrationSetupScreens(ScreenCatalog& catalog);

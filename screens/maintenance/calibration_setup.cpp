@@ -75,7 +75,7 @@ frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStr
         setupRow(908, 0, 1080, 1035, "Points:").captionAt(780, 60).diamondLower(60),
         setupRow(909, 0, 1680, 2055, "Zero gas conc:").captionAt(780).diamondLower(60),
         setupRow(910, 60, 2220, 2055, "Span gas conc:"),
-        setupRow(911, 60, 2760, 1035, "Timing").diamondLower(60),
+        setupRow(911, 60, 2760, 1035, "Timing").captionAt(780).diamondLower(60),
         valueBox("Text1", 1500, 660, 735, " Auto"),
         valueBox("Text2", 1680, 1200, 735, " Both"),
         valueBox("txtZeroGasVal", 2700, 1740, 795, "1"),
@@ -170,10 +170,4 @@ void frmCalSetupPg2::Form_Activate() { ActivateListPage(1, 912, 916, kSetupPage,
 void frmCalSetupPg2::Command1_Click()
 {
     DemoMessage({QStringLiteral("Calibration timing data is user configurable")});
-}
-
-void createCalibrationSetupScreens(ScreenCatalog& catalog)
-{
-    addScreen(catalog, new frmCalSetupPg1);
-    addScreen(catalog, new frmCalSetupPg2);
 }

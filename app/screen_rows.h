@@ -1,0 +1,19 @@
+#pragma once
+// How an area registers its screens: one table per area, one row per screen, giving the numbers
+// the screen table stores it under, its name and the class that builds it. Start-up creates every
+// screen from these rows and fills the screen table and the names from them.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+class Screen;
+
+struct ScreenRow {
+    std::initializer_list<int16_t> numbers; // screen table entries ({22, 27}: one window, two numbers)
+    const char* name;                       // the screen's name, as screenNamed() finds it
+    Screen* (*build)();                     // builds the screen: made<Class>
+};
+
+using ScreenRows = std::span<const ScreenRow>;
+
+template <typename T> Screen* made() { return new T; }
