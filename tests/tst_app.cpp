@@ -19,6 +19,8 @@
 #include <QTest>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -39,6 +41,8 @@ private slots:
     void numberTexts_data();
     void numberTexts();
     void numberTextsIgnoreTheLocale();
+    void numberTextsReadBack_data();
+    void numberTextsReadBack();
     void maximumLength_data();
     void maximumLength();
     void startUp();
@@ -146,6 +150,84 @@ void TestApp::numberTexts()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(evaluate(function, number, text), expected);
+}
+
+// Every text the formatting writes is a number to the number check, and the same number: the
+// value rounded to the digits shown. Tiny, huge and ordinary values, both widths.
+void TestApp::numberTextsReadBack_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text"); // empty: not checked
+
+    const struct {
+        const char* name;
+        double value;
+        const char* text;
+    } doubles[] = {
+        {"0.00001", 0.00001, "0.00001"},
+        {"-0.0001234", -0.0001234, "-0.0001234"},
+        {"1 and 300 zeros", 1e300, ""},
+        {"1e20", 1e20, "100000000000000000000"},
+        {"1e15", 1e15, "1000000000000000"},
+        {"123456789012345678", 123456789012345678.0, "123456789012346000"},
+        {"smallest normal", std::numeric_limits<double>::min(), ""},
+        {"smallest subnormal", std::numeric_limits<double>::denorm_min(), ""},
+        {"largest", std::numeric_limits<double>::max(), ""},     // its rounding would pass the range
+        {"lowest", std::numeric_limits<double>::lowest(), ""},
+        {"negative zero", -0.0, "0"},
+        {"10.25 / 3", 10.25 / 3, "3.41666666666667"},
+        {"0.1", 0.1, "0.1"},
+        {"9.9999999999999999e-5 rounds up", 9.99999999999999999e-5, "0.0001"},
+        {"999999999999999.9 rounds up", 999999999999999.9, "1000000000000000"},
+        {"21", 21.0, "21"},
+        {"-0.5", -0.5, "-0.5"},
+    };
+    for (const auto& row : doubles)
+        QTest::addRow("double %s", row.name) << false << row.value << QString::fromLatin1(row.text);
+    const struct {
+        const char* name;
+        float value;
+        const char* text;
+    } singles[] = {
+        {"29.98 / 3", 29.98f / 3.0f, "9.993333"},
+        {"1e-10", 1e-10f, "0.0000000001"},
+        {"smallest subnormal", std::numeric_limits<float>::denorm_min(), ""},
+        {"largest", std::numeric_limits<float>::max(), "340282300000000000000000000000000000000"},
+        {"1e30", 1e30f, ""},
+        {"20.68", 20.68f, "20.68"},
+    };
+    for (const auto& row : singles)
+        QTest::addRow("single %s", row.name) << true << double(row.value) << QString::fromLatin1(row.text);
+}
+
+void TestApp::numberTextsReadBack()
+{
+    QFETCH(bool, single);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    // The value rounded to the digits the text shows, read by the C library; where that passes
+    // the largest number, the digits are cut instead.
+    QByteArray rounded = QByteArray::number(value, 'e', single ? 6 : 14);
+    if (std::isinf(single ? double(std::strtof(rounded.constData(), nullptr)) : std::strtod(rounded.constData(), nullptr))) {
+        rounded = QByteArray::number(value, 'e', single ? 7 : 15);
+        rounded.remove(rounded.indexOf('e') - 1, 1);
+    }
+    const QString written = single ? FormatSingle(float(value)) : FormatDouble(value);
+    if (!text.isEmpty())
+        QCOMPARE(written, text);
+    QVERIFY2(!written.contains(u'e'), qPrintable(written));
+    const std::optional<double> read = ParseNumber(written);
+    QVERIFY2(read, qPrintable(written));
+    if (single) {
+        const std::optional<float> readSingle = ParseNumberSingle(written);
+        QVERIFY2(readSingle, qPrintable(written));
+        QCOMPARE(*readSingle, std::strtof(rounded.constData(), nullptr));
+    } else {
+        QCOMPARE(*read, std::strtod(rounded.constData(), nullptr));
+    }
+    QCOMPARE(LeadingValue(written), *read);
 }
 
 void TestApp::numberTextsIgnoreTheLocale()

@@ -179,7 +179,8 @@ private slots:
     void numberEntryRoundTrip();
     void numberEntryRefusesBadText_data();
     void numberEntryRefusesBadText();
-    void numberEntryLeavesAStoredValueItsCheckRejects();
+    void numberEntryTakesBackWhatItShows_data();
+    void numberEntryTakesBackWhatItShows();
     void numberEntryKeypadDoesNothing();
     void numberEntryHintCoversTheMiddleRow();
     void numberEntryFaults_data();
@@ -294,7 +295,8 @@ void TestEntry::databaseRoundTrip_data()
     QTest::newRow("zero gas 0") << 32 << "Zero Gas" << 0.0 << "0";
     QTest::newRow("span gas whole") << 33 << "Span Gas" << 25.0 << "25";
     QTest::newRow("span gas negative") << 33 << "Span Gas" << -3.0 << "-3";
-    QTest::newRow("auto return, huge") << 40 << "Display Auto return time" << 1e20 << "1e+20";
+    QTest::newRow("auto return, huge") << 40 << "Display Auto return time" << 1e20 << "100000000000000000000";
+    QTest::newRow("zero gas, tiny") << 32 << "Zero Gas" << 0.00001 << "0.00001";
     QTest::newRow("cal time") << 34 << "Cal cal time" << 15.0 << "15";
 }
 
@@ -596,20 +598,36 @@ void TestEntry::numberEntryRefusesBadText()
     QCOMPARE(fileBytes(file()), before);
 }
 
-// A value the panel itself stored can show in a form the number check does not take.
-void TestEntry::numberEntryLeavesAStoredValueItsCheckRejects()
+// Enter without typing stores what the screen showed, as it was: every number the panel
+// stored shows in a form the number check takes; a text that is no number (the file edited
+// elsewhere) is left as it is.
+void TestEntry::numberEntryTakesBackWhatItShows_data()
 {
+    QTest::addColumn<QByteArray>("stored"); // an SQL value for "Display Auto return time"
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("0.00001") << QByteArray("0.00001") << "0.00001";
+    QTest::newRow("1 and 300 zeros") << QByteArray("1e300") << QString(u'1') + QString(300, u'0');
+    QTest::newRow("1e20") << QByteArray("1e20") << "100000000000000000000";
+    QTest::newRow("ordinary") << QByteArray("12.75") << "12.75";
+    QTest::newRow("text") << QByteArray("'30 min'") << "30 min";
+}
+
+void TestEntry::numberEntryTakesBackWhatItShows()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
     createDefaultFile();
-    QVERIFY(writeSetting(40, 0.00001));
-    const QByteArray before = fileBytes(file());
+    const QByteArray update = "UPDATE \"Main Menu\" SET \"Display Auto return time\" = " + stored;
+    QVERIFY(RawDatabase(file()).exec(update.constData()));
 
     openNumberEntry(93, 40, "min", 81);
-    QCOMPARE(valueBox()->text(), QString("1e-05"));
+    QCOMPARE(valueBox()->text(), shown);
     support::MessageCapture capture;
     support::click("Command1");
     QCOMPARE(capture.texts, QStringList());
     QCOMPARE(activeScreen(), support::screenAt(81));
-    QCOMPARE(fileBytes(file()), before);
+    QCOMPARE(readSetting(40), shown);
 }
 
 // Keypad, digits, hint, unit box and the disabled left key: a click changes nothing and the

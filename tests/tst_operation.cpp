@@ -20,7 +20,9 @@
 
 namespace {
 
-constexpr int kCycleMs = 150;
+// The simulation runs on a short real cycle for the tests of its rhythm; the tests of what a
+// cycle writes run cycles themselves.
+constexpr int kCycleMs = 100;
 constexpr int kBlinkMs = 600000; // the blink clocks stay still; the blink test ticks them by hand
 
 const char* const kOperationScreens[] = {"main_screen_view1", "main_screen_view2", "frmDetails_main", "frmDetails_pg2",
@@ -170,8 +172,10 @@ void TestOperation::boxesFollowEveryCycle()
             faults << fault;
         readings << boxText(single(), "Single_channel");
     });
-    waitCycles(4);
+    for (int i = 0; i < 4; ++i)
+        simulation()->runCycle();
     disconnect(watch);
+    QVERIFY(readings.size() >= 4);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     if (!fixed.isEmpty())
         QCOMPARE(readings, QStringList(readings.size(), fixed));
@@ -179,14 +183,14 @@ void TestOperation::boxesFollowEveryCycle()
 
 void TestOperation::typedTextLastsUntilTheNextCycle()
 {
-    waitCycles(1);
+    waitCycles(1); // the timer's next cycle is a period away
     for (const char* name : {"AVG_A", "Tag"}) {
         TextBox* box = single()->textBox(QString::fromLatin1(name));
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("77"));
     }
     QCOMPARE(boxText(single(), "AVG_A"), QStringLiteral("77"));
-    waitCycles(1);
+    simulation()->runCycle();
     QVERIFY(cycleMismatch().isEmpty());
     QCOMPARE(boxText(single(), "Tag"), QStringLiteral("77"));
     single()->textBox(QStringLiteral("Tag"))->setText(QStringLiteral("TRV 001"));
@@ -234,10 +238,10 @@ void TestOperation::tenReturnsKeepOneRhythm()
     for (int i = 0; i < 10; ++i) {
         press(QStringLiteral("Single_channel"));
         QCOMPARE(activeScreen(), overview());
-        QTest::qWait(23 + 7 * i);
+        QTest::qWait(kCycleMs * (23 + 7 * i) / 150);
         press(QStringLiteral("channel1(2)"));
         QCOMPARE(activeScreen(), single());
-        QTest::qWait(31);
+        QTest::qWait(kCycleMs * 31 / 150);
     }
     QTest::qWait(3 * kCycleMs);
     const qint64 span = clock.elapsed();

@@ -32,7 +32,9 @@ const CheckPageRule& ruleOf(const Screen& page)
     for (const CheckPageRule& rule : kCheckPages)
         if (page.objectName() == QLatin1String(rule.screen))
             return rule;
-    Q_UNREACHABLE();
+    // Every check page is built from a row of the table above; a page without one is a fault
+    // of the program, which stops here rather than go on with no rule.
+    qFatal("check page %s has no row in the check-page table", qPrintable(page.objectName()));
 }
 
 void activate(const Screen& page)
