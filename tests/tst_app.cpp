@@ -50,6 +50,8 @@ private slots:
     void activationRunsAfterTheShowingHandler();
     void pressOnAnotherWindowActivatesIt();
     void closingTheActiveTourWindowActivatesThePanel();
+    void activationDecision_data();
+    void activationDecision();
     void unregisteredNumberLeavesTheScreen();
     void demoMessageLines();
     void blinkOrder();
@@ -413,6 +415,70 @@ void TestApp::closingTheActiveTourWindowActivatesThePanel()
     ShowScreen(1501); // the panel goes on from the page on show
     QVERIFY(!m_probeA->isVisible());
     QCOMPARE(screenNamed(QStringLiteral("frmNotesPg2")), tour); // never destroyed
+}
+
+// Presses, the window system's focus changes and a closed tour window all meet in one
+// decision. Each row starts with probe A shown and focused and the tour window open beside
+// it, then runs its steps: "focus:X" is a focus change reported by the window system
+// ("none": to another program or to a message box), "press:X" a mouse press, "close:tour"
+// the tour window's close box, "show:B" ShowScreen of probe B.
+void TestApp::activationDecision_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("runsA");
+    QTest::addColumn<int>("runsB");
+    QTest::addColumn<QString>("active");
+
+    QTest::newRow("title bar of the tour, then the panel") << "focus:tour focus:A" << 1 << 0 << "A";
+    QTest::newRow("focus, then the press of the same click") << "focus:tour focus:A press:A" << 1 << 0 << "A";
+    QTest::newRow("press, then the focus it brings") << "press:tour focus:tour press:A focus:A" << 1 << 0 << "A";
+    QTest::newRow("keyboard there and back twice") << "focus:tour focus:A focus:tour focus:A" << 2 << 0 << "A";
+    QTest::newRow("close box of the focused tour window") << "focus:tour close:tour focus:A" << 1 << 0 << "A";
+    QTest::newRow("close box of a tour window not focused") << "close:tour focus:A" << 0 << 0 << "A";
+    QTest::newRow("another program or a message box, and back") << "focus:none focus:A" << 0 << 0 << "A";
+    QTest::newRow("from the tour through another program") << "focus:tour focus:none focus:A" << 1 << 0 << "A";
+    QTest::newRow("a stale report of a hidden screen") << "focus:B" << 0 << 0 << "A";
+    QTest::newRow("the tour passing while a shown screen gets the focus")
+        << "show:B focus:tour focus:B" << 0 << 1 << "B";
+    QTest::newRow("after the shown screen has the focus, the tour counts")
+        << "show:B focus:B focus:tour focus:B" << 0 << 2 << "B";
+}
+
+void TestApp::activationDecision()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, runsA);
+    QFETCH(int, runsB);
+    QFETCH(QString, active);
+
+    Screen* tour = screenNamed(QStringLiteral("frmNotesPg3"));
+    ShowScreen(1500);
+    support::settle();
+    windowActivated(m_probeA, ActivationReport::FocusChange);
+    tour->show();
+    m_probeA->seen.clear();
+    m_probeB->seen.clear();
+    const QHash<QString, Screen*> windows{{QStringLiteral("A"), m_probeA},
+                                          {QStringLiteral("B"), m_probeB},
+                                          {QStringLiteral("tour"), tour},
+                                          {QStringLiteral("none"), nullptr}};
+    for (const QString& step : steps.split(u' ')) {
+        const QString what = step.section(u':', 0, 0);
+        Screen* window = windows.value(step.section(u':', 1));
+        if (what == u"focus")
+            windowActivated(window, ActivationReport::FocusChange);
+        else if (what == u"press")
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
+        else if (what == u"close")
+            window->close();
+        else if (what == u"show")
+            showScreen(window);
+        support::settle();
+    }
+    QCOMPARE(m_probeA->seen.size(), runsA);
+    QCOMPARE(m_probeB->seen.size(), runsB);
+    QCOMPARE(activeScreen(), windows.value(active));
+    tour->hide();
 }
 
 void TestApp::unregisteredNumberLeavesTheScreen()

@@ -15,11 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -201,6 +203,8 @@ private slots:
     void rowCaptionsInTheirPagesFont();
     void linesCoverTheirEndPixels();
     void runTraceInsideTheFrame();
+    void captionButtonTheSameOnEveryStyle();
+    void borderedBoxesShowTheirBorder();
 };
 
 void TestLook::picturesOnWholeDevicePixels_data()
@@ -253,8 +257,21 @@ void TestLook::textsFitTheirBoxes()
     auto measure = [&](Screen* page, const QString& state) {
         for (QWidget* w : page->findChildren<QWidget*>()) {
             const QString text = textOf(w);
-            if (text.isEmpty() || !singleLine(w) || kTooLongForAnyFace.count(page->objectName() + u'.' + w->objectName()))
+            if (text.isEmpty() || kTooLongForAnyFace.count(page->objectName() + u'.' + w->objectName()))
                 continue;
+            if (!singleLine(w)) { // a label of several lines: its wrapped text must fit its height
+                auto* label = qobject_cast<QLabel*>(w);
+                if (!label)
+                    continue;
+                ++checked;
+                const QRect room = label->contentsRect();
+                const QRect needed = QFontMetrics(label->font()).boundingRect(room, Qt::TextWordWrap | label->alignment(), text);
+                if (needed.height() > room.height() || needed.width() > room.width())
+                    cut << QStringLiteral("%1%2 %3 \"%4\" needs %5 x %6 px in %7 x %8 px")
+                               .arg(page->objectName(), state, w->objectName(), text)
+                               .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+                continue;
+            }
             ++checked;
             const int advance = QFontMetrics(w->font()).horizontalAdvance(text);
             if (advance > textRoom(w))
@@ -379,6 +396,52 @@ void TestLook::runTraceInsideTheFrame()
                 (x == right - 1 ? seenAtRight : seenAtBottom) = true;
     QVERIFY(seenAtBottom);
     QVERIFY(seenAtRight);
+}
+
+// "Quit ": the solid face of its table, a light top-left and a dark bottom-right edge, whatever
+// the style.
+void TestLook::captionButtonTheSameOnEveryStyle()
+{
+    show(0);
+    QWidget* quit = support::screenAt(0)->control(QStringLiteral("Command1"));
+    QVERIFY(quit);
+    QImage first;
+    for (const QString& name : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        QVERIFY(style);
+        quit->setStyle(style.get());
+        const QImage image = quit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        quit->setStyle(nullptr);
+        const int w = image.width(), h = image.height();
+        QCOMPARE(QColor(image.pixel(2, h / 2)), QColor(0, 255, 255)); // &H00FFFF00&
+        QCOMPARE(QColor(image.pixel(w / 2, 0)), QColor(Qt::white));
+        QCOMPARE(QColor(image.pixel(0, h / 2)), QColor(Qt::white));
+        const QColor bottom(image.pixel(w / 2, h - 1)), right(image.pixel(w - 1, h / 2));
+        QVERIFY(bottom.lightness() < 160 && bottom == right);
+        if (first.isNull())
+            first = image;
+        else
+            QCOMPARE(image, first);
+    }
+}
+
+// txtNumChg "with a border": a line in its text colour round the box, focused or not.
+void TestLook::borderedBoxesShowTheirBorder()
+{
+    shared().intNumField = 32;
+    shared().strNumUnits = QStringLiteral("% O2");
+    show(909);
+    TextBox* box = support::screenAt(909)->textBox(QStringLiteral("txtNumChg"));
+    QVERIFY(box);
+    for (bool focused : {true, false}) {
+        if (!focused)
+            box->clearFocus();
+        const QImage image = box->grab().toImage();
+        const QRgb ink = box->palette().color(QPalette::Text).rgb();
+        const int w = image.width(), h = image.height();
+        for (const QPoint& p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+            QVERIFY2(image.pixel(p) == ink, qPrintable(QStringLiteral("border pixel %1,%2").arg(p.x()).arg(p.y())));
+    }
 }
 
 QTEST_MAIN(TestLook)

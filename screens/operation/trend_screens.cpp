@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr ListActivation kGraphChannels{1, 1200, 1210, std::nullopt, false};
+
 struct LegendSquare {
     const char* caption;
     uint32_t back;
@@ -114,7 +116,7 @@ frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSele
     onClick(QStringLiteral("Command1"), [] { Command1_Click(); });
 }
 
-void frmGraphSelect_main::Form_Activate() { ActivateListPage(1, 1200, 1210, std::nullopt, false); }
+void frmGraphSelect_main::Form_Activate() { ActivateListPage(kGraphChannels); }
 
 // Own down: the walk without caption colours, then the display and calibration setup
 // lists closed; blnMenuOpen keeps its value.
