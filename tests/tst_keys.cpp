@@ -90,7 +90,7 @@ QStringList rowMarks(const Screen* page, const QList<int>& keys)
             mark += hand->isVisibleTo(page) ? QStringLiteral(" both") : QStringLiteral(" none");
         else
             mark += hand->isVisibleTo(page) ? QStringLiteral(" hand") : QStringLiteral(" diamond");
-        if (const QLabel* caption = page->label(QStringLiteral("Label2"), k)) {
+        if (const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k)) {
             const QColor colour = caption->palette().color(QPalette::WindowText);
             mark += colour == look::colour(look::Orange) ? QStringLiteral(" orange")
                     : colour == look::colour(look::White) ? QStringLiteral(" white")

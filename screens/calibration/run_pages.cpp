@@ -104,9 +104,9 @@ RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
     buildPage(*this, runPage(layout));
     auto* blink = new BlinkTimers(1, 2, BlinkTimers::Order::HideThenShow, this);
     whenBuilt([this, &layout, blink] {
-        m_channelBox = textBox(QString::fromLatin1(layout.channelBox));
-        m_valueBox = textBox(QStringLiteral("Text1"));
-        blink->setIndicator(label(QStringLiteral("LbHoldTime")));
+        m_channelBox = control<TextBox>(QString::fromLatin1(layout.channelBox));
+        m_valueBox = control<TextBox>(QStringLiteral("Text1"));
+        blink->setIndicator(control<QLabel>(QStringLiteral("LbHoldTime")));
     });
     m_tmrDelay.setTimerType(Qt::PreciseTimer);
     connect(&m_tmrDelay, &QTimer::timeout, this, &RunPage::tmrDelay_Timer);

@@ -16,9 +16,7 @@ constexpr int16_t kSetupPage = 82;
 // The rows of these pages: 12 pt bold captions.
 Ctl setupRow(int k, int x, int y, int captionWidth, const char* caption)
 {
-    Ctl c = row(k, x, y, captionWidth, caption).pt(12);
-    c.bold = true;
-    return c;
+    return row(k, x, y, captionWidth, caption).pt(12).boldFace();
 }
 
 // A value or unit box of the calibration setup page.
@@ -98,7 +96,7 @@ void frmCalSetupPg1::Form_Activate()
     // One access; a field that cannot be read leaves its box empty and the page goes on.
     const std::vector<std::optional<QString>> values = readSettings(fields);
     for (size_t i = 0; i < kSettingBoxes.size(); ++i)
-        textBox(QString::fromLatin1(kSettingBoxes[i].box))->setText(i < values.size() && values[i] ? *values[i] : QString());
+        control<TextBox>(QString::fromLatin1(kSettingBoxes[i].box))->setText(i < values.size() && values[i] ? *values[i] : QString());
 }
 
 void frmCalSetupPg1::Command1_Click() { runOwnEnter(*this, kSetup.enter); }
@@ -106,7 +104,7 @@ void frmCalSetupPg1::Command1_Click() { runOwnEnter(*this, kSetup.enter); }
 frmCalSetupPg2::frmCalSetupPg2() : Screen(QStringLiteral("frmCalSetupPg2"), QStringLiteral("91"), 4980, 3735)
 {
     auto timingBox = [](const char* name, int left, int top, int width, const char* text) {
-        return ::textBox(name, left, top, width, 315, text);
+        return textBox(name, left, top, width, 315, text);
     };
     buildPage(*this, {
         title("Calibration timing", 840, 60, 2535),

@@ -70,7 +70,7 @@ void frmDisplaySetupPg1::Form_Activate()
     ActivateListPage(kDisplaySetup.activation);
     // One access; a field that cannot be read leaves the box empty and the page goes on.
     const std::vector<std::optional<QString>> values = readSettings({QString::fromLatin1(kAutoReturnSetting)});
-    textBox(QStringLiteral("txtAutoRtnTm"))->setText(!values.empty() && values[0] ? *values[0] : QString());
+    control<TextBox>(QStringLiteral("txtAutoRtnTm"))->setText(!values.empty() && values[0] ? *values[0] : QString());
 }
 
 void frmDisplaySetupPg1::Command1_Click() { runOwnEnter(*this, kDisplaySetup.enter); }
@@ -81,7 +81,7 @@ frmDisplaySetUpPg2::frmDisplaySetUpPg2()
     buildPage(*this, {
         title("Trend graph", 720, 180, 2535).pt(18),
         rule(360, 660, 3480, 2).named("Line2"),
-        ::label("Label3", 180, 1740, 915, 315, "Scale").pt(12),
+        label("Label3", 180, 1740, 915, 315, "Scale").pt(12),
         row(821, 0, 900, 2115, "Sample interval"),
         row(822, 60, 2100, 1695, "Upper limit:"),
         row(823, 60, 2700, 1575, "Lower limit:"),
