@@ -472,7 +472,7 @@ void TestApp::activationDecision()
         else if (what == u"close")
             window->close();
         else if (what == u"show")
-            showScreen(window);
+            switchToScreen(window);
         support::settle();
     }
     QCOMPARE(m_probeA->seen.size(), runsA);
@@ -617,7 +617,7 @@ void TestApp::pageSizesAndPlace()
     Screen* page = screenNamed(name);
     QVERIFY(page);
     QCOMPARE(page->size(), size);
-    showScreen(page);
+    switchToScreen(page);
     support::settle();
     const QRect desktop = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(page->geometry().topLeft(),

@@ -78,7 +78,7 @@ void waitCycles(int count)
 void press(const QString& step)
 {
     if (step.startsWith(u'@')) {
-        showScreen(support::screen(step.mid(1)));
+        switchToScreen(support::screen(step.mid(1)));
         support::settle();
         return;
     }
@@ -92,7 +92,7 @@ void press(const QString& step)
 
 void backToTheSingleChannelScreen()
 {
-    showScreen(single());
+    switchToScreen(single());
     support::settle();
     shared().intChannel = 1;
     shared().blnDetailsPending = false;

@@ -164,21 +164,21 @@ void main_screen_view1::Form_Activate() { m_cntlGetNum1->setBlnGetNum(true); }
 
 void main_screen_view1::Single_channel_Click()
 {
-    showScreen(screenCalled("main_screen_view2"));
+    switchToScreen(screenCalled("main_screen_view2"));
     hide();
 }
 
 void main_screen_view1::Inspection_menu_Click()
 {
     hide();
-    showScreen(screenCalled("frmDetails_main"));
+    switchToScreen(screenCalled("frmDetails_main"));
     captionActiveDetailPage();
 }
 
 void main_screen_view1::Error_Click()
 {
     hide();
-    showScreen(screenCalled("frmError_main"));
+    switchToScreen(screenCalled("frmError_main"));
 }
 
 void main_screen_view1::Command1_Click() { endProgram(); }
@@ -199,14 +199,14 @@ void main_screen_view2::channel1_Click(int n)
     Module1& state = shared();
     if (state.blnDetailsPending) {
         state.intChannel = int16_t(n);
-        showScreen(screenCalled("frmDetails_main"));
+        switchToScreen(screenCalled("frmDetails_main"));
         hide();
         captionActiveDetailPage();
         state.blnDetailsPending = false;
         return;
     }
     Screen* single = screenCalled("main_screen_view1");
-    showScreen(single);
+    switchToScreen(single);
     hide();
     state.intChannel = int16_t(n);
     single->control<TextBox>(QStringLiteral("Single_channel"))->setText(control<TextBox>(QStringLiteral("channel1"), n)->text());
@@ -218,5 +218,5 @@ void main_screen_view2::Command2_Click() { shared().blnDetailsPending = true; }
 void main_screen_view2::Command3_Click()
 {
     hide();
-    showScreen(screenCalled("frmError_main"));
+    switchToScreen(screenCalled("frmError_main"));
 }
