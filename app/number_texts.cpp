@@ -3,18 +3,54 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
+// The value rounded to `digits` significant digits, written out in full without an exponent
+// ("0.00001", "1" and 300 zeros), trailing zeros after the point and a bare point dropped: the
+// form ParseNumber reads back as the same number.
 template <typename T>
-QString formatGeneral(T value, int digits)
+QString formatPlain(T value, int digits)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, digits);
-    std::string text(buffer, result.ptr);
-    if (text == "-0")
-        text = "0";
+    if (!std::isfinite(value)) { // no number; nothing in the program writes one
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return QString::fromLatin1(buffer, result.ptr - buffer);
+    }
+    if (value == 0)
+        return QStringLiteral("0"); // -0 too
+    // d.ddd...e±x: the rounded digits and the power of ten of the first one.
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+    T back{};
+    const bool beyondTheRange = std::from_chars(buffer, result.ptr, back).ec == std::errc::result_out_of_range;
+    if (beyondTheRange) // the largest values round up past the largest number: cut the digits instead
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits);
+    const std::string_view scientific(buffer, size_t(result.ptr - buffer));
+    const bool negative = scientific.front() == '-';
+    const std::string_view number = scientific.substr(negative ? 1 : 0);
+    const size_t e = number.find('e');
+    std::string significant(1, number.front());
+    if (e > 1)
+        significant += number.substr(2, e - 2);
+    if (beyondTheRange)
+        significant.pop_back();
+    std::string_view power = number.substr(e + 1);
+    if (power.front() == '+')
+        power.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+    while (significant.size() > 1 && significant.back() == '0')
+        significant.pop_back();
+
+    const int before = exponent + 1; // digits before the point
+    std::string text = negative ? "-" : "";
+    if (before <= 0)
+        text += "0." + std::string(size_t(-before), '0') + significant;
+    else if (size_t(before) >= significant.size())
+        text += significant + std::string(size_t(before) - significant.size(), '0');
+    else
+        text += significant.substr(0, size_t(before)) + '.' + significant.substr(size_t(before));
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
@@ -59,9 +95,9 @@ std::optional<double> convert(QStringView number)
 
 QString FormatInteger(int value) { return QString::number(value); }
 
-QString FormatDouble(double value) { return formatGeneral(value, 15); }
+QString FormatDouble(double value) { return formatPlain(value, 15); }
 
-QString FormatSingle(float value) { return formatGeneral(value, 7); }
+QString FormatSingle(float value) { return formatPlain(value, 7); }
 
 double LeadingValue(const QString& text)
 {

@@ -5,9 +5,11 @@
 #include <optional>
 
 QString FormatInteger(int value);
-// Rounded to 15 significant digits, trailing zeros and a bare point dropped.
+// Rounded to 15 significant digits, trailing zeros and a bare point dropped, never with an
+// exponent (0.00001 gives "0.00001", 1e20 gives "100000000000000000000"), so that ParseNumber
+// takes every such text back as the same number.
 QString FormatDouble(double value);
-// Rounded to 7 significant digits, trailing zeros and a bare point dropped.
+// Rounded to 7 significant digits, written as FormatDouble writes.
 QString FormatSingle(float value);
 // The number at the start of a text after leading blanks: sign, digits, at most one point,
 // digits; 0 when the text does not start with a number.

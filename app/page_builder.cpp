@@ -56,8 +56,8 @@ void setColours(QWidget* widget, const Ctl& c, QPalette::ColorRole ground, QPale
 
 QLabel* makeLabel(const Ctl& c, QWidget* parent)
 {
-    auto* widget = new QLabel(text(c), parent);
-    widget->setFont(look::font(c.points, c.bold, c.family));
+    auto* widget = new Caption(text(c), parent);
+    widget->setPanelFont(look::font(c.points, c.bold, c.family));
     widget->setTextFormat(Qt::PlainText);
     widget->setWordWrap(true);
     widget->setMargin(0);
@@ -74,9 +74,8 @@ TextBox* makeTextBox(const Ctl& c, QWidget* parent)
 {
     auto* box = new TextBox(parent);
     box->setFocusPolicy(Qt::ClickFocus); // no caret in a value box until it is touched
-    box->setFrame(c.border);
-    box->setTextMargins(0, 0, 0, 0);
-    box->setFont(look::font(c.points, c.bold, c.family));
+    box->setBordered(c.border);
+    box->setPanelFont(look::font(c.points, c.bold, c.family));
     box->setAlignment(c.align | Qt::AlignVCenter);
     box->setReadOnly(c.readOnly);
     setColours(box, c, QPalette::Base, QPalette::Text);
@@ -105,15 +104,9 @@ TextArea* makeTextArea(const Ctl& c, QWidget* parent)
 
 QWidget* makeLine(const Ctl& c, QWidget* parent)
 {
-    // The line's box reaches half its width around the two end points.
-    const QPointF from(look::px(c.left), look::px(c.top));
-    const QPointF to(look::px(c.width), look::px(c.height));
-    const int half = c.lineWidth / 2;
-    const QRect box = QRect(from.toPoint(), to.toPoint()).normalized().adjusted(-half, -half, c.lineWidth - half, c.lineWidth - half);
-    const QPointF shift = -QPointF(box.topLeft()) + QPointF(c.lineWidth % 2 ? 0.5 : 0.0, c.lineWidth % 2 ? 0.5 : 0.0);
-    auto* widget = new LineControl(QLineF(from + shift, to + shift), look::colour(c.fore), c.lineWidth, parent);
-    widget->setGeometry(box);
-    return widget;
+    const QPoint from(look::px(c.left), look::px(c.top));
+    const QPoint to(look::px(c.width), look::px(c.height));
+    return new LineControl(from, to, look::colour(c.fore), c.lineWidth, parent);
 }
 
 void place(QWidget* widget, const QString& name, const QRect& geometry, Screen& screen, bool visible = true)
@@ -259,8 +252,12 @@ static void makeWidgets(Screen& screen, const Page& page)
             break;
         }
         case Kind::Button: {
-            auto* button = new QPushButton(text(c), parent);
+            auto* button = new CaptionButton(text(c), parent);
             button->setFont(look::font(c.points, c.bold, c.family));
+            QPalette colours = button->palette();
+            colours.setColor(QPalette::Button, look::colour(c.back));
+            colours.setColor(QPalette::ButtonText, look::colour(look::Black)); // a button's caption is black
+            button->setPalette(colours);
             button->setEnabled(c.enabled);
             place(button, name, geometry, screen, c.visible);
             break;

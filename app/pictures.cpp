@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -28,8 +29,19 @@ QSize pictureSize(const QString& name)
     return svg ? svg->defaultSize() : QSize();
 }
 
+QRectF onDevicePixels(const QPainter& painter, const QRectF& target)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return target; // rotated or sheared: there is no pixel grid to keep to
+    const QRectF device = toDevice.mapRect(target);
+    const QRectF whole(std::round(device.left()), std::round(device.top()), std::round(device.width()),
+                       std::round(device.height()));
+    return toDevice.inverted().mapRect(whole);
+}
+
 void drawPicture(QPainter& painter, const QString& name, const QRectF& target)
 {
     if (QSvgRenderer* svg = renderer(name))
-        svg->render(&painter, target);
+        svg->render(&painter, onDevicePixels(painter, target));
 }

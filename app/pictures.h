@@ -8,6 +8,9 @@ class QPainter;
 
 // The picture's own size in pixels ("picHand" is 365 x 234); empty for an unknown name.
 QSize pictureSize(const QString& name);
-// Draws the picture into target (logical pixels), crisp at any device pixel ratio.
+// Draws the picture into target (logical pixels), moved to whole device pixels so that it is
+// crisp at any device pixel ratio.
 void drawPicture(QPainter& painter, const QString& name, const QRectF& target);
+// The target moved and sized to whole pixels of the painter's device.
+QRectF onDevicePixels(const QPainter& painter, const QRectF& target);
 bool pictureExists(const QString& name);

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <random>
 
@@ -20,10 +22,26 @@ QPointer<Screen> g_active;
 QPointer<Screen> g_lastPanelPage; // the panel page shown last
 MessageHook g_messageHook;
 
+// The screen that the program has asked the window system to focus, until the window
+// system reports that it has, or the move has had its time.
+QPointer<Screen> g_focusAsked;
+QElapsedTimer g_focusAskedAt;
+constexpr qint64 kFocusMoveMs = 500;
+
 Screen* screenOf(QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     return widget ? qobject_cast<Screen*>(widget->window()) : nullptr;
+}
+
+Screen* screenOfWindow(QWindow* window)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window)
+            return qobject_cast<Screen*>(widget);
+    return nullptr;
 }
 
 // Queues the screen's activation work: it runs from the event loop, never inside the
@@ -37,27 +55,55 @@ void queueActivation(Screen* screen)
     });
 }
 
+bool hasWindowSystem()
+{
+    static const bool windowSystem = QGuiApplication::platformName() != u"offscreen";
+    return windowSystem;
+}
+
+// The program moves its own focus: the screen becomes the active one at once, and the
+// window system is asked to follow.
 void makeActive(Screen* screen)
 {
     g_active = screen;
-    static const bool windowSystem = QGuiApplication::platformName() != u"offscreen";
-    if (windowSystem) {
+    g_focusAsked = screen;
+    g_focusAskedAt.start();
+    if (hasWindowSystem()) {
         screen->raise();
         screen->activateWindow();
     }
 }
 
+// True for a focus change that belongs to the program's own move of the focus: the asked
+// screen arriving, or another window passing while the window system carries the move out
+// (the hidden screen's focus falling back somewhere first). Measured with a window manager,
+// the asked screen arrives within 15 ms.
+bool partOfTheProgramsMove(Screen* screen)
+{
+    if (!g_focusAsked)
+        return false;
+    const bool arrived = screen == g_focusAsked;
+    const bool passing = !arrived && g_focusAskedAt.elapsed() < kFocusMoveMs;
+    if (!passing)
+        g_focusAsked = nullptr;
+    return arrived || passing;
+}
+
 class ActivationWatch : public QObject {
+public:
+    ActivationWatch()
+    {
+        if (hasWindowSystem())
+            connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* window) {
+                windowActivated(screenOfWindow(window), ActivationReport::FocusChange);
+            });
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::MouseButtonPress || QApplication::activeModalWidget())
-            return false;
-        Screen* screen = screenOf(watched);
-        if (screen && screen != g_active && screen->isVisible()) {
-            g_active = screen;
-            screen->Form_Activate(); // before the press acts
-        }
+        if (event->type() == QEvent::MouseButtonPress)
+            windowActivated(screenOf(watched), ActivationReport::Press);
         return false;
     }
 };
@@ -105,14 +151,25 @@ void showBeside(Screen* screen)
     screen->show();
 }
 
+void windowActivated(Screen* screen, ActivationReport report)
+{
+    if (report == ActivationReport::FocusChange && partOfTheProgramsMove(screen))
+        return;
+    if (!screen || screen == g_active || !screen->isVisible() || QApplication::activeModalWidget())
+        return;
+    if (report == ActivationReport::ActiveClosed) {
+        makeActive(screen);
+    } else {
+        g_active = screen;
+        g_focusAsked = nullptr; // the user has taken the focus elsewhere
+    }
+    screen->Form_Activate(); // before a press acts
+}
+
 void screenClosed(Screen* screen)
 {
-    if (screen != g_active)
-        return;
-    if (g_lastPanelPage && g_lastPanelPage != screen && g_lastPanelPage->isVisible()) {
-        makeActive(g_lastPanelPage);
-        queueActivation(g_lastPanelPage);
-    }
+    if (screen == g_active && g_lastPanelPage != screen)
+        windowActivated(g_lastPanelPage, ActivationReport::ActiveClosed);
 }
 
 void installActivationWatch()

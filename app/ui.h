@@ -26,11 +26,28 @@ void showScreen(Screen* screen);
 // Shows a screen without hiding the active one (start-up's first tour window).
 void showBeside(Screen* screen);
 
+// What tells the program that one of its windows has become the active one.
+enum class ActivationReport {
+    Press,       // a mouse press on the window, seen before the press acts
+    FocusChange, // the window system moved the focus to the window (null: to no window of
+                 // the program, or to one that is no screen, such as a message box)
+    ActiveClosed, // the active screen was closed: the panel page on show takes over
+};
+
+// The activation rule, the one place that decides: a visible screen other than the active
+// one becomes active and runs its activation. Reports of the screen that already is active
+// (a press and a focus change for the same return), of message boxes and other programs,
+// and anything while a message box is open, change nothing. Focus changes that reach
+// other windows while the window system carries out the program's own move of the focus
+// (a shown screen not yet focused, the hidden one's focus falling back) are passing moves.
+void windowActivated(Screen* screen, ActivationReport report);
+
 // A tour window closed by its close box: when it was the active screen, the panel page on
-// show becomes active again and runs its activation.
+// show becomes active again and runs its activation (ActiveClosed).
 void screenClosed(Screen* screen);
 
-// Watches the program's windows so that a press on another screen activates it first.
+// Watches the program's windows: presses on them, and the window system's focus changes
+// where there is a window system.
 void installActivationWatch();
 
 // One modal, OK-only, icon-less message box titled "Simpanel". Every message goes here.

@@ -1,12 +1,14 @@
 #include "widgets.h"
 
 #include "look.h"
-#include "module1.h"
 #include "pictures.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -22,6 +24,111 @@ void paintNavy(QWidget* widget, QPainter& painter)
 }
 
 } // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        fitText();
+        if (!hasFocus()) // the program wrote it; what the user types follows the caret
+            setCursorPosition(0);
+    });
+}
+
+void TextBox::setPanelFont(const QFont& font)
+{
+    m_panelFont = font;
+    fitText();
+}
+
+void TextBox::setBordered(bool bordered)
+{
+    m_bordered = bordered;
+    // A line edit keeps 2 pixels each side of its text. Unbordered, the text uses the box's
+    // full width, as a panel text box does; a border keeps them, a line and a pixel of air.
+    const int margin = bordered ? 0 : -2;
+    setTextMargins(margin, 0, margin, 0);
+    fitText();
+    update();
+}
+
+int TextBox::textRoom() const
+{
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.lineWidth = 0;
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+void TextBox::fitText()
+{
+    if (m_panelFont.pixelSize() <= 0)
+        return;
+    const QFont face = look::fittingFont(m_panelFont, text(), textRoom());
+    if (face != font())
+        setFont(face);
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (m_bordered) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Caption::setPanelFont(const QFont& font)
+{
+    m_panelFont = font;
+    m_hasPanelFont = true;
+    setFont(font);
+}
+
+void Caption::paintEvent(QPaintEvent* event)
+{
+    // Chosen when drawn, so that every text put into the caption gets its face.
+    if (m_hasPanelFont) {
+        const QRect room = contentsRect();
+        const bool singleLine = room.height() < 2 * QFontMetrics(m_panelFont).lineSpacing();
+        const QFont face = singleLine ? look::fittingFont(m_panelFont, text(), room.width()) : m_panelFont;
+        if (face != font())
+            setFont(face);
+    }
+    QLabel::paintEvent(event);
+}
+
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, palette().color(QPalette::Button));
+    const bool pressed = isDown();
+    const QColor light(255, 255, 255), dark(128, 128, 128);
+    painter.setPen(pressed ? dark : light);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(pressed ? light : dark);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine, text());
+}
 
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {}
 
@@ -47,27 +154,37 @@ void OwnButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_face);
+    // Centred on whole pixels; drawPicture keeps it on whole device pixels at any scale.
     const QSize size = pictureSize(m_picture);
-    QPointF origin((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
+    QPoint origin((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown())
-        origin += QPointF(1, 1);
+        origin += QPoint(1, 1);
     if (!isEnabled())
         painter.setOpacity(0.45);
     drawPicture(painter, m_picture, QRectF(origin, QSizeF(size)));
 }
 
-LineControl::LineControl(QLineF line, const QColor& colour, int widthPx, QWidget* parent)
-    : QWidget(parent), m_line(line), m_colour(colour), m_width(widthPx)
+LineControl::LineControl(QPoint from, QPoint to, const QColor& colour, int widthPx, QWidget* parent)
+    : QWidget(parent), m_ends(from, to), m_colour(colour), m_width(std::max(1, widthPx))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int before = m_width / 2; // of the width, the pixels above (left of) the middle
+    const int after = m_width - 1 - before;
+    const QRect span = QRect(from, to).normalized();
+    const bool across = from.y() != to.y(), down = from.x() != to.x(); // widen only across the line
+    setGeometry(span.adjusted(across ? -before : 0, down ? -before : 0, across ? after : 0, down ? after : 0));
 }
 
 void LineControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QPen pen(m_colour, m_width, Qt::SolidLine, Qt::FlatCap);
-    painter.setPen(pen);
-    painter.drawLine(m_line);
+    const QLine line = m_ends.translated(-pos());
+    if (line.dy() == 0 || line.dx() == 0) {
+        painter.fillRect(rect(), m_colour); // the control is exactly the line's pixels
+        return;
+    }
+    painter.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QLineF(line).translated(0.5, 0.5));
 }
 
 KeyControl::KeyControl(const QString& keyName, const QString& picture, QWidget* parent)
@@ -106,16 +223,14 @@ DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
     ground.setColor(QPalette::Window, look::colour(look::Navy));
     setPalette(ground);
     for (int y : {0, 660}) {
-        auto* line = new LineControl(QLineF(0, 1, look::px(1440), 1), look::colour(look::Green), 2, this);
-        line->setGeometry(0, look::px(y) - 1, look::px(1440) + 1, 2);
+        auto* line = new LineControl(QPoint(0, look::px(y)), QPoint(look::px(1440), look::px(y)), look::colour(look::Green), 2, this);
         line->setObjectName(y == 0 ? QStringLiteral("Line1") : QStringLiteral("Line2"));
     }
     for (int i = 0; i < 6; ++i) {
         auto* row = new TextBox(this);
         row->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        row->setFrame(false);
-        row->setFont(look::font(9.75, true));
-        row->setTextMargins(0, 0, 0, 0);
+        row->setBordered(false);
+        row->setPanelFont(look::font(9.75, true));
         QPalette colours = row->palette();
         colours.setColor(QPalette::Base, look::colour(i == 0 ? 0x00FFFF00 : look::Navy));
         colours.setColor(QPalette::Text, look::colour(i == 0 ? 0x00C00000 : look::White));
@@ -126,11 +241,10 @@ DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
     }
 }
 
-void DropMenu::setSetMenu(bool visible)
+void DropMenu::setSetMenu(bool visible, std::span<const QString> texts)
 {
-    const Module1& state = shared();
-    for (int i = 0; i < state.intMenuCount && i < int(m_rows.size()); ++i) {
-        m_rows[size_t(i)]->setText(state.strMenuText[size_t(i)]);
+    for (int i = 0; i < int(texts.size()) && i < int(m_rows.size()); ++i) {
+        m_rows[size_t(i)]->setText(texts[size_t(i)]);
         m_rows[size_t(i)]->setVisible(visible);
     }
 }

@@ -9,12 +9,58 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <span>
 
 // A single-line text box. A maximum length cuts any text put into it, by the user or the program.
+// A text the program writes shows from its first character; where it is wider than the box in
+// the panel font, the box shows it in the narrow face of the same size. A box with a border
+// draws it as a 1-pixel line in its text colour.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TextBox(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    explicit TextBox(QWidget* parent = nullptr);
+    void setPanelFont(const QFont& font);
+    void setBordered(bool bordered);
+    // The width the box has for a text without scrolling, in pixels.
+    int textRoom() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitText();
+
+    QFont m_panelFont;
+    bool m_bordered = false;
+};
+
+// A label: single-line captions that are wider than their box in the panel font are drawn
+// in the narrow face of the same size.
+class Caption : public QLabel {
+    Q_OBJECT
+public:
+    explicit Caption(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {}
+    void setPanelFont(const QFont& font);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont m_panelFont;
+    bool m_hasPanelFont = false;
+};
+
+// A push button with a caption, drawn the same on every style: a solid face in the button
+// colour, a 1-pixel raised edge (light top and left, dark bottom and right; swapped while
+// pressed) and the caption centred in the button's font and text colour.
+class CaptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CaptionButton(const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A multi-line text box; a maximum length cuts any text put into it.
@@ -52,6 +98,7 @@ public:
     OwnButton(const QString& picture, QWidget* parent = nullptr);
     QString picture() const { return m_picture; }
     void setFace(const QColor& face) { m_face = face; update(); } // navy unless a page says otherwise
+    QColor face() const { return m_face; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -61,17 +108,21 @@ private:
     QColor m_face{0, 0, 128};
 };
 
-// A straight line from one point to another, in a colour and a width in pixels.
+// A straight line between two pixels of its parent, in a colour and a width in pixels. A
+// horizontal or vertical line covers both end pixels and every pixel between them; its width
+// lies across it, the middle pixel row (or column) on the end points.
 class LineControl : public QWidget {
     Q_OBJECT
 public:
-    LineControl(QLineF line, const QColor& colour, int widthPx, QWidget* parent = nullptr);
+    LineControl(QPoint from, QPoint to, const QColor& colour, int widthPx, QWidget* parent = nullptr);
+    QLine ends() const { return m_ends; } // in the parent's coordinates
+    QColor colour() const { return m_colour; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QLineF m_line; // in the control's own coordinates
+    QLine m_ends;
     QColor m_colour;
     int m_width;
 };
@@ -100,13 +151,14 @@ private:
 using KeyAction = std::function<void()>;
 void setKeyAction(const QString& keyName, KeyAction action);
 
-// The drop menu: up to six stacked rows filled from the shared menu texts.
+// The drop menu: up to six stacked rows filled from the texts its SetMenu is given.
 class DropMenu : public QWidget {
     Q_OBJECT
 public:
     explicit DropMenu(QWidget* parent = nullptr);
-    // Writes rows 0 .. intMenuCount - 1 from strMenuText and shows or hides them.
-    void setSetMenu(bool visible);
+    // Writes rows 0 .. texts.size() - 1 from the texts and shows or hides them; other rows
+    // are not touched.
+    void setSetMenu(bool visible, std::span<const QString> texts);
     bool SetMenu() const { return false; } // reading it always gives False
     TextBox* row(int i) const { return m_rows[size_t(i)]; }
 

@@ -115,8 +115,8 @@ void frmNumEntry::Command1_Click()
     const QString text = m_value->text();
     const std::optional<double> value = ParseNumber(text);
     if (!value) {
-        // A stored value that shows in a form the check does not take (1e-05) and was left
-        // as it was needs no writing.
+        // A stored text that is no number (the file edited elsewhere) and was left as it
+        // was needs no writing.
         if (text.isEmpty() || readSetting(state.intNumField) != text) {
             MessageBox(notANumberMessage());
             return;

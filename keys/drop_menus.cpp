@@ -7,6 +7,7 @@
 #include "widgets.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -18,7 +19,8 @@ struct DropMenuPlace {
     bool hide;      // hide the menu control after closing it
 };
 
-// Every drop menu of the program, in the order the Down key closes them.
+// Every drop menu of the program, in the order the Down key closes them: the display-setup list
+// first, then the two calibration setup lists.
 constexpr DropMenuPlace kEveryDropMenu[] = {
     {"frmDisplaySetupPg1", "cntlDropMenu1", -1, -1, false},
     {"frmCalSetupPg1", "cntlDropMenu1", -1, -1, true},
@@ -29,7 +31,26 @@ constexpr DropMenuPlace kEveryDropMenu[] = {
     {"frmAlarmSetupPg1", "cntlDropMenu1", 1, 1, true},
 };
 
+void closeDropMenus(std::span<const DropMenuPlace> places)
+{
+    for (const DropMenuPlace& place : places)
+        for (int k = place.firstIndex; k <= place.lastIndex; ++k) {
+            DropMenu* menu = dropMenuOf(QString::fromLatin1(place.screen), QString::fromLatin1(place.control), k);
+            if (!menu)
+                continue; // that page is not built (yet)
+            SetMenu(menu, false);
+            if (place.hide)
+                menu->hide();
+        }
+}
+
 } // namespace
+
+void SetMenu(DropMenu* list, bool visible)
+{
+    const Module1& state = shared();
+    list->setSetMenu(visible, std::span(state.strMenuText).first(size_t(state.intMenuCount)));
+}
 
 DropMenu* dropMenuOf(const QString& screen, const QString& control, int index)
 {
@@ -37,7 +58,7 @@ DropMenu* dropMenuOf(const QString& screen, const QString& control, int index)
     return page ? page->control<DropMenu>(control, index) : nullptr;
 }
 
-void ToggleDropMenu(DropMenu* list, const QStringList& texts)
+void ToggleDropMenu(DropMenu* list, const QStringList& texts, ListControl control)
 {
     Module1& state = shared();
     state.blnMenuOpen = !state.blnMenuOpen;
@@ -47,25 +68,21 @@ void ToggleDropMenu(DropMenu* list, const QStringList& texts)
             state.strMenuText[size_t(i)] = texts[i];
         state.intMenuCount = int16_t(count);
         if (list) {
-            list->setSetMenu(true);
-            list->show();
-            list->raise(); // a shown list stands in front of the other controls of its page
+            SetMenu(list, true);
+            if (control == ListControl::ShowsAndHides) {
+                list->show();
+                list->raise(); // a shown list stands in front of the other controls of its page
+            }
         }
     } else if (list) {
-        list->setSetMenu(false);
-        list->hide();
+        SetMenu(list, false);
+        if (control == ListControl::ShowsAndHides)
+            list->hide();
     }
 }
 
-void closeEveryDropMenu()
-{
-    for (const DropMenuPlace& place : kEveryDropMenu)
-        for (int k = place.firstIndex; k <= place.lastIndex; ++k) {
-            DropMenu* menu = dropMenuOf(QString::fromLatin1(place.screen), QString::fromLatin1(place.control), k);
-            if (!menu)
-                continue; // that page is not built (yet)
-            menu->setSetMenu(false);
-            if (place.hide)
-                menu->hide();
-        }
-}
+void closeEveryDropMenu() { closeDropMenus(kEveryDropMenu); }
+
+void closeDisplaySetupList() { closeDropMenus(std::span(kEveryDropMenu).first(1)); }
+
+void closeSetupLists() { closeDropMenus(std::span(kEveryDropMenu).first(3)); }

@@ -92,8 +92,7 @@ void cmdDoorReject::UserControl_Click()
         return;
     // The display-setup list's rows close whichever screen is active; its control stays
     // visible and blnMenuOpen keeps its value.
-    if (DropMenu* menu = dropMenuOf(QStringLiteral("frmDisplaySetupPg1"), QStringLiteral("cntlDropMenu1")))
-        menu->setSetMenu(false);
+    closeDisplaySetupList();
     if (const auto target = backTarget(*n, shared().intReturnScreen))
         ShowScreen(*target);
 }

@@ -4,6 +4,7 @@
 #include "entry_screens.h"
 #include "key_controls.h"
 #include "maintenance_screens.h"
+#include "measurement_screens.h"
 #include "module1.h"
 #include "note_windows.h"
 #include "operation_screens.h"
@@ -47,7 +48,7 @@ void Form_Load(const std::vector<Entry>& entries)
 {
     Module1& state = shared();
     showBeside(screenNamed(QStringLiteral("frmNotesPg1")));
-    screenNamed(QStringLiteral("main_screen_view1"))->label(QStringLiteral("Label6"))->setText(QStringLiteral("Ch1"));
+    captionSingleChannel(1);
     for (const Entry& entry : entries)
         state.frmScreens[size_t(entry.number)] = entry.screen;
     state.intChannel = 1;

@@ -1,10 +1,7 @@
 #include "reading_simulation.h"
 
-#include "module1.h"
 #include "number_texts.h"
-#include "screen.h"
 #include "ui.h"
-#include "widgets.h"
 
 #include <cmath>
 
@@ -70,25 +67,6 @@ CycleTexts readingCycle(const CycleDigits& digits)
     return texts;
 }
 
-void writeCycle(const CycleTexts& texts)
-{
-    Screen* overview = screenNamed(QStringLiteral("main_screen_view2"));
-    Screen* single = screenNamed(QStringLiteral("main_screen_view1"));
-    if (!overview || !single)
-        return;
-    for (int n = 1; n <= 8; ++n)
-        if (TextBox* box = overview->textBox(QStringLiteral("channel1"), n))
-            box->setText(texts.channel[size_t(n - 1)]);
-    if (TextBox* reading = single->textBox(QStringLiteral("Single_channel")))
-        if (TextBox* current = overview->textBox(QStringLiteral("channel1"), shared().intChannel))
-            reading->setText(current->text());
-    const std::array<std::pair<const char*, const QString*>, 3> averages = {{
-        {"AVG_A", &texts.averageA}, {"AVG_B", &texts.averageB}, {"AVG_C", &texts.averageC}}};
-    for (const auto& [name, text] : averages)
-        if (TextBox* box = single->textBox(QString::fromLatin1(name)))
-            box->setText(*text);
-}
-
 cntlGetNum::cntlGetNum(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntlGetNum1"));
@@ -108,7 +86,7 @@ void cntlGetNum::setBlnGetNum(bool value)
 
 void cntlGetNum::runCycle()
 {
-    writeCycle(readingCycle(drawDigits(Rnd)));
+    emit newCycle(readingCycle(drawDigits(Rnd)));
     ++m_cycles;
     emit cycled();
 }

@@ -2,7 +2,7 @@
 // The reading simulation: every cycle five channels get a base value with a random last digit,
 // channel 7 stays at 19.7, channels 4 and 6 show "750C" and "err", and the three group averages
 // follow. The cycle itself is a plain function on given digits; cntlGetNum draws the digits,
-// writes the texts into the measurement screens and repeats every timing().cycleMs.
+// publishes the texts (the measurement screens show them) and repeats every timing().cycleMs.
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -30,9 +30,6 @@ int digitFrom(double r);
 CycleDigits drawDigits(const std::function<double()>& source);
 // One cycle on given digits.
 CycleTexts readingCycle(const CycleDigits& digits);
-// Writes a cycle into the boxes: the eight channel boxes of main_screen_view2 in channel order,
-// then Single_channel of main_screen_view1 from channel1(intChannel), then AVG_A, AVG_B, AVG_C.
-void writeCycle(const CycleTexts& texts);
 
 // The invisible simulation control of main_screen_view1 (instance cntlGetNum1).
 class cntlGetNum : public QWidget {
@@ -45,12 +42,13 @@ public:
     void setBlnGetNum(bool value);
     bool blnGetNum() const { return m_blnGetNum; }
 
-    // One cycle: draws five digits from Rnd() and writes the texts.
+    // One cycle: draws five digits from Rnd() and publishes the texts.
     void runCycle();
     long long cycleCount() const { return m_cycles; }
 
 signals:
-    void cycled(); // after each cycle has been written (for observers; the pages take none)
+    void newCycle(const CycleTexts& texts); // each cycle's texts, for the screens that show them
+    void cycled(); // after each cycle has been shown (for observers; the pages take none)
 
 private:
     bool m_blnGetNum = false;

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -39,6 +41,8 @@ private slots:
     void numberTexts_data();
     void numberTexts();
     void numberTextsIgnoreTheLocale();
+    void numberTextsReadBack_data();
+    void numberTextsReadBack();
     void maximumLength_data();
     void maximumLength();
     void startUp();
@@ -46,6 +50,8 @@ private slots:
     void activationRunsAfterTheShowingHandler();
     void pressOnAnotherWindowActivatesIt();
     void closingTheActiveTourWindowActivatesThePanel();
+    void activationDecision_data();
+    void activationDecision();
     void unregisteredNumberLeavesTheScreen();
     void demoMessageLines();
     void blinkOrder();
@@ -144,6 +150,84 @@ void TestApp::numberTexts()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(evaluate(function, number, text), expected);
+}
+
+// Every text the formatting writes is a number to the number check, and the same number: the
+// value rounded to the digits shown. Tiny, huge and ordinary values, both widths.
+void TestApp::numberTextsReadBack_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text"); // empty: not checked
+
+    const struct {
+        const char* name;
+        double value;
+        const char* text;
+    } doubles[] = {
+        {"0.00001", 0.00001, "0.00001"},
+        {"-0.0001234", -0.0001234, "-0.0001234"},
+        {"1 and 300 zeros", 1e300, ""},
+        {"1e20", 1e20, "100000000000000000000"},
+        {"1e15", 1e15, "1000000000000000"},
+        {"123456789012345678", 123456789012345678.0, "123456789012346000"},
+        {"smallest normal", std::numeric_limits<double>::min(), ""},
+        {"smallest subnormal", std::numeric_limits<double>::denorm_min(), ""},
+        {"largest", std::numeric_limits<double>::max(), ""},     // its rounding would pass the range
+        {"lowest", std::numeric_limits<double>::lowest(), ""},
+        {"negative zero", -0.0, "0"},
+        {"10.25 / 3", 10.25 / 3, "3.41666666666667"},
+        {"0.1", 0.1, "0.1"},
+        {"9.9999999999999999e-5 rounds up", 9.99999999999999999e-5, "0.0001"},
+        {"999999999999999.9 rounds up", 999999999999999.9, "1000000000000000"},
+        {"21", 21.0, "21"},
+        {"-0.5", -0.5, "-0.5"},
+    };
+    for (const auto& row : doubles)
+        QTest::addRow("double %s", row.name) << false << row.value << QString::fromLatin1(row.text);
+    const struct {
+        const char* name;
+        float value;
+        const char* text;
+    } singles[] = {
+        {"29.98 / 3", 29.98f / 3.0f, "9.993333"},
+        {"1e-10", 1e-10f, "0.0000000001"},
+        {"smallest subnormal", std::numeric_limits<float>::denorm_min(), ""},
+        {"largest", std::numeric_limits<float>::max(), "340282300000000000000000000000000000000"},
+        {"1e30", 1e30f, ""},
+        {"20.68", 20.68f, "20.68"},
+    };
+    for (const auto& row : singles)
+        QTest::addRow("single %s", row.name) << true << double(row.value) << QString::fromLatin1(row.text);
+}
+
+void TestApp::numberTextsReadBack()
+{
+    QFETCH(bool, single);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    // The value rounded to the digits the text shows, read by the C library; where that passes
+    // the largest number, the digits are cut instead.
+    QByteArray rounded = QByteArray::number(value, 'e', single ? 6 : 14);
+    if (std::isinf(single ? double(std::strtof(rounded.constData(), nullptr)) : std::strtod(rounded.constData(), nullptr))) {
+        rounded = QByteArray::number(value, 'e', single ? 7 : 15);
+        rounded.remove(rounded.indexOf('e') - 1, 1);
+    }
+    const QString written = single ? FormatSingle(float(value)) : FormatDouble(value);
+    if (!text.isEmpty())
+        QCOMPARE(written, text);
+    QVERIFY2(!written.contains(u'e'), qPrintable(written));
+    const std::optional<double> read = ParseNumber(written);
+    QVERIFY2(read, qPrintable(written));
+    if (single) {
+        const std::optional<float> readSingle = ParseNumberSingle(written);
+        QVERIFY2(readSingle, qPrintable(written));
+        QCOMPARE(*readSingle, std::strtof(rounded.constData(), nullptr));
+    } else {
+        QCOMPARE(*read, std::strtod(rounded.constData(), nullptr));
+    }
+    QCOMPARE(LeadingValue(written), *read);
 }
 
 void TestApp::numberTextsIgnoreTheLocale()
@@ -331,6 +415,70 @@ void TestApp::closingTheActiveTourWindowActivatesThePanel()
     ShowScreen(1501); // the panel goes on from the page on show
     QVERIFY(!m_probeA->isVisible());
     QCOMPARE(screenNamed(QStringLiteral("frmNotesPg2")), tour); // never destroyed
+}
+
+// Presses, the window system's focus changes and a closed tour window all meet in one
+// decision. Each row starts with probe A shown and focused and the tour window open beside
+// it, then runs its steps: "focus:X" is a focus change reported by the window system
+// ("none": to another program or to a message box), "press:X" a mouse press, "close:tour"
+// the tour window's close box, "show:B" ShowScreen of probe B.
+void TestApp::activationDecision_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("runsA");
+    QTest::addColumn<int>("runsB");
+    QTest::addColumn<QString>("active");
+
+    QTest::newRow("title bar of the tour, then the panel") << "focus:tour focus:A" << 1 << 0 << "A";
+    QTest::newRow("focus, then the press of the same click") << "focus:tour focus:A press:A" << 1 << 0 << "A";
+    QTest::newRow("press, then the focus it brings") << "press:tour focus:tour press:A focus:A" << 1 << 0 << "A";
+    QTest::newRow("keyboard there and back twice") << "focus:tour focus:A focus:tour focus:A" << 2 << 0 << "A";
+    QTest::newRow("close box of the focused tour window") << "focus:tour close:tour focus:A" << 1 << 0 << "A";
+    QTest::newRow("close box of a tour window not focused") << "close:tour focus:A" << 0 << 0 << "A";
+    QTest::newRow("another program or a message box, and back") << "focus:none focus:A" << 0 << 0 << "A";
+    QTest::newRow("from the tour through another program") << "focus:tour focus:none focus:A" << 1 << 0 << "A";
+    QTest::newRow("a stale report of a hidden screen") << "focus:B" << 0 << 0 << "A";
+    QTest::newRow("the tour passing while a shown screen gets the focus")
+        << "show:B focus:tour focus:B" << 0 << 1 << "B";
+    QTest::newRow("after the shown screen has the focus, the tour counts")
+        << "show:B focus:B focus:tour focus:B" << 0 << 2 << "B";
+}
+
+void TestApp::activationDecision()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, runsA);
+    QFETCH(int, runsB);
+    QFETCH(QString, active);
+
+    Screen* tour = screenNamed(QStringLiteral("frmNotesPg3"));
+    ShowScreen(1500);
+    support::settle();
+    windowActivated(m_probeA, ActivationReport::FocusChange);
+    tour->show();
+    m_probeA->seen.clear();
+    m_probeB->seen.clear();
+    const QHash<QString, Screen*> windows{{QStringLiteral("A"), m_probeA},
+                                          {QStringLiteral("B"), m_probeB},
+                                          {QStringLiteral("tour"), tour},
+                                          {QStringLiteral("none"), nullptr}};
+    for (const QString& step : steps.split(u' ')) {
+        const QString what = step.section(u':', 0, 0);
+        Screen* window = windows.value(step.section(u':', 1));
+        if (what == u"focus")
+            windowActivated(window, ActivationReport::FocusChange);
+        else if (what == u"press")
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
+        else if (what == u"close")
+            window->close();
+        else if (what == u"show")
+            showScreen(window);
+        support::settle();
+    }
+    QCOMPARE(m_probeA->seen.size(), runsA);
+    QCOMPARE(m_probeB->seen.size(), runsB);
+    QCOMPARE(activeScreen(), windows.value(active));
+    tour->hide();
 }
 
 void TestApp::unregisteredNumberLeavesTheScreen()

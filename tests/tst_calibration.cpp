@@ -3,9 +3,10 @@
 // and both calibration roads walked with the keys.
 #include "blink_timers.h"
 #include "graph.h"
+#include "list_pages.h"
 #include "module1.h"
 #include "number_texts.h"
-#include "page_builder.h"
+#include "list_pages.h"
 #include "run_engine.h"
 #include "run_pages.h"
 #include "settings_database.h"
@@ -14,6 +15,7 @@
 #include "widgets.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QtTest>
 
@@ -24,8 +26,34 @@ using namespace calibration;
 
 namespace {
 
+// The step timers of the runs stay still: the tests step the runs themselves, except the one
+// test of the step rhythm, which runs on a real timer of kStepMs.
+constexpr int kStillMs = 600000;
 constexpr int kStepMs = 20;
+constexpr int kRunPages[] = {30, 31, 32, 37, 38};
 constexpr double kNoCheck = std::numeric_limits<double>::quiet_NaN();
+
+// The plan check refuses what would reach outside the profile or the screen table.
+constexpr RunPlan withEnd(RunPlan plan, int16_t endPoint, AutomaticEnd end, int16_t endScreen)
+{
+    plan.endPoint = endPoint;
+    plan.end = end;
+    plan.endScreen = endScreen;
+    return plan;
+}
+constexpr RunPlan withSecondRamp(RunPlan plan, int16_t first)
+{
+    plan.ramps[1] = {RampShape::Long, first, Level::SpanGas, Level::ZeroGas};
+    plan.rampCount = 2;
+    return plan;
+}
+static_assert(isSound(kSemiAutoRun) && isSound(withSecondRamp(kSpanRun, 20)));
+static_assert(!isSound(withEnd(kSemiAutoRun, 200, AutomaticEnd::HandOver, -1)));
+static_assert(!isSound(withEnd(kSemiAutoRun, 200, AutomaticEnd::HandOver, 2001)));
+static_assert(!isSound(withEnd(kSemiAutoRun, 0, AutomaticEnd::HandOver, 38)));
+static_assert(!isSound(withEnd(kSpanRun, 50, AutomaticEnd::None, -1)));
+static_assert(!isSound(withSecondRamp(kSpanRun, 102))); // entries 102 .. 120
+static_assert(!isSound(withSecondRamp(kSpanRun, 19)));  // overlaps the first ramp
 
 Screen* at(int number) { return support::screenAt(number); }
 
@@ -51,7 +79,15 @@ QString channelBox(int number)
     return at(number)->textBox(number == 37 ? QStringLiteral("Text5") : QStringLiteral("Text9"))->text();
 }
 
-void waitSteps(int steps) { QTest::qWait(steps * kStepMs); }
+// Runs steps of a page's run as its step timer does, each followed by the events it queued
+// (the activation of a screen a run's end showed).
+void step(int number, int steps = 1)
+{
+    for (int i = 0; i < steps; ++i) {
+        runPage(number)->tmrDelay_Timer();
+        support::settle();
+    }
+}
 
 } // namespace
 
@@ -74,6 +110,7 @@ private slots:
     void semiAutomaticRunHandsOverAndReturnsHome();
     void buttonStopsTheRunAndALaterVisitContinuesTheGraph();
     void holdTimeRunFollowsTheReading();
+    void runDrawsAtTheStepRhythm();
     void finishedStateFollowsTheLastRun();
     void channelBoxesShowTheChannel_data();
     void channelBoxesShowTheChannel();
@@ -90,14 +127,18 @@ private slots:
 void TestCalibration::initTestCase()
 {
     // A long reading cycle: the simulation leaves the readings the tests put into the overview.
-    support::startProgram(600000, kStepMs, 1000);
+    support::startProgram(kStillMs, kStillMs, 1000);
+    for (int n : kRunPages)
+        QVERIFY2(runPage(n), qPrintable(QString::number(n)));
 }
 
 void TestCalibration::init()
 {
-    // No run of an earlier test goes on drawing or ends on a screen of its own.
+    // No run of an earlier test goes on drawing or ends on a screen of its own: each finds the
+    // flag down at its next step.
     shared().blnCalRunning = false;
-    waitSteps(2);
+    for (int n : kRunPages)
+        runPage(n)->tmrDelay_Timer();
     shared().intChannel = 5;
     setReading(5, QStringLiteral("4.25"));
 }
@@ -275,12 +316,17 @@ void TestCalibration::semiAutomaticRunHandsOverAndReturnsHome()
 {
     const qsizetype before37 = points(37), before38 = points(38);
     ShowScreen(37);
-    QTRY_COMPARE_WITH_TIMEOUT(activeScreen(), at(38), 20000);
+    support::settle(); // point 1
+    step(37, 198);
+    QCOMPARE(activeScreen(), at(37));
+    step(37); // point 200
+    QCOMPARE(activeScreen(), at(38));
     QVERIFY(!at(37)->isVisible());
     QCOMPARE(points(37) - before37, qsizetype(200));
     QCOMPARE(pointOf(37, before37), 4.25);       // from the reading
     QCOMPARE(pointOf(37, before37 + 199), 1.0);  // point 200, drawn with the page already hidden
     QCOMPARE(shared().sngLastCalGas, 1.0f);
+    QCOMPARE(points(38) - before38, qsizetype(1)); // the hold-time run's first point at once
 
     // A tour window made active meanwhile stays on show when the run returns home.
     Screen* tour = support::screen(QStringLiteral("frmNotesPg1"));
@@ -289,7 +335,12 @@ void TestCalibration::semiAutomaticRunHandsOverAndReturnsHome()
     QTest::mouseRelease(tour, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QCOMPARE(activeScreen(), tour);
 
-    QTRY_COMPARE_WITH_TIMEOUT(activeScreen(), at(0), 10000);
+    step(37); // the handing-over run draws no more
+    step(38, 48);
+    QCOMPARE(activeScreen(), tour);
+    QVERIFY(at(38)->isVisible());
+    step(38); // point 50
+    QCOMPARE(activeScreen(), at(0));
     QVERIFY(at(0)->isVisible());
     QVERIFY(tour->isVisible());
     QVERIFY(!at(38)->isVisible());
@@ -301,7 +352,8 @@ void TestCalibration::semiAutomaticRunHandsOverAndReturnsHome()
     QCOMPARE(channelBox(38), QStringLiteral("Ch 5"));
 
     // Both runs are over.
-    waitSteps(5);
+    step(37, 5);
+    step(38, 5);
     QCOMPARE(points(37) - before37, qsizetype(200));
     QCOMPARE(points(38) - before38, qsizetype(50));
 }
@@ -311,24 +363,29 @@ void TestCalibration::buttonStopsTheRunAndALaterVisitContinuesTheGraph()
     const qsizetype before30 = points(30), before32 = points(32);
     ShowScreen(30);
     support::settle();
-    QVERIFY(points(30) > before30); // the first point at once
+    QCOMPARE(points(30), before30 + 1); // the first point at once
+    step(30, 4);
 
     support::click(QStringLiteral("Command2"));
     QCOMPARE(activeScreen(), at(32));
     const qsizetype drawn30 = points(30);
-    QVERIFY2(drawn30 - before30 < 19, "the button came after the ramp");
+    QCOMPARE(drawn30, before30 + 5);
     const TrendGraph* graph30 = runPage(30)->graph();
     QCOMPARE(at(30)->textBox(QStringLiteral("Text1"))->text(), shown(graph30->pointValue(drawn30 - 1)));
 
     // The span run draws nothing more while the hold-time run it started draws, from 21.
-    QTRY_VERIFY_WITH_TIMEOUT(points(32) - before32 >= 10, 5000);
+    for (int i = 0; i < 10; ++i) {
+        step(30);
+        step(32);
+    }
+    QCOMPARE(points(32) - before32, qsizetype(11));
     QCOMPARE(points(30), drawn30);
     QCOMPARE(pointOf(32, before32), 21.0);
 
     support::click(QStringLiteral("Command1"));
     QCOMPARE(activeScreen(), at(22));
     const qsizetype drawn32 = points(32);
-    waitSteps(5);
+    step(32, 5);
     QCOMPARE(points(32), drawn32);
 
     // Back on the span run: the earlier points stay, the new ramp follows them.
@@ -336,7 +393,9 @@ void TestCalibration::buttonStopsTheRunAndALaterVisitContinuesTheGraph()
     for (qsizetype i = 0; i < drawn30; ++i)
         earlier << graph30->pointValue(i);
     ShowScreen(30);
-    QTRY_VERIFY_WITH_TIMEOUT(points(30) >= drawn30 + 8, 5000);
+    support::settle();
+    step(30, 7);
+    QCOMPARE(points(30), drawn30 + 8);
     for (qsizetype i = 0; i < drawn30; ++i)
         QCOMPARE(graph30->pointValue(i), earlier[i]);
     QCOMPARE(graph30->pointValue(drawn30), 4.25);
@@ -347,16 +406,40 @@ void TestCalibration::holdTimeRunFollowsTheReading()
 {
     const qsizetype before = points(32);
     ShowScreen(32);
-    QTRY_VERIFY_WITH_TIMEOUT(points(32) >= before + 16, 5000);
+    support::settle();
+    step(32, 15);
+    QCOMPARE(points(32), before + 16);
     setReading(5, QStringLiteral("19.7"));
-    QTRY_VERIFY_WITH_TIMEOUT(pointOf(32, points(32) - 1) == 19.7, 5000);
+    step(32);
+    QCOMPARE(pointOf(32, points(32) - 1), 19.7);
     QCOMPARE(at(32)->textBox(QStringLiteral("Text1"))->text(), QStringLiteral("19.7"));
 
     // A reading that is no number repeats the previous point.
     setReading(5, QStringLiteral("err"));
-    const qsizetype now = points(32);
-    QTRY_VERIFY_WITH_TIMEOUT(points(32) >= now + 3, 5000);
+    step(32, 3);
+    QCOMPARE(points(32), before + 20);
     QCOMPARE(pointOf(32, points(32) - 1), 19.7);
+}
+
+// The one run on its real step timer: the first point at once, then one per step, by itself,
+// the panel handling events in between; a button stops it within a step.
+void TestCalibration::runDrawsAtTheStepRhythm()
+{
+    const support::Swapped<int> rhythm(timing().stepMs, kStepMs);
+    const qsizetype before = points(32);
+    QElapsedTimer clock;
+    clock.start();
+    ShowScreen(32);
+    support::settle();
+    QCOMPARE(points(32), before + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(points(32) >= before + 11, 5000);
+    QVERIFY2(clock.elapsed() >= 10 * kStepMs - 5, qPrintable(QString::number(clock.elapsed())));
+
+    support::click(QStringLiteral("Command1"));
+    QCOMPARE(activeScreen(), at(22));
+    const qsizetype drawn = points(32);
+    QTest::qWait(3 * kStepMs);
+    QCOMPARE(points(32), drawn);
 }
 
 void TestCalibration::finishedStateFollowsTheLastRun()
@@ -511,16 +594,13 @@ void TestCalibration::channelPickSetsTheChannel()
 
 void TestCalibration::ownDownButtonClosesTheDisplayList()
 {
-    Screen* displaySetup = support::screen(QStringLiteral("frmDisplaySetupPg1"));
-    if (!displaySetup->control(QStringLiteral("cntlDropMenu1"))) // until that page is built
-        buildPage(*displaySetup, {dropMenu("cntlDropMenu1", -1, 2100, 600, 1740, 2190)});
-    auto* list = displaySetup->control<DropMenu>(QStringLiteral("cntlDropMenu1"));
+    auto* list = dropMenuOf(QStringLiteral("frmDisplaySetupPg1"), QStringLiteral("cntlDropMenu1"));
     QVERIFY(list);
     Module1& state = shared();
     state.strMenuText[0] = QStringLiteral("English");
     state.strMenuText[1] = QStringLiteral("Other");
     state.intMenuCount = 2;
-    list->setSetMenu(true);
+    SetMenu(list, true);
     state.blnMenuOpen = true;
     QVERIFY(!list->row(0)->isHidden());
 

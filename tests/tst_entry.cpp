@@ -107,6 +107,39 @@ enum class EntryFault {
     LockedExclusive,
 };
 
+// The engine's file layer as the program uses it, except that a file's and a folder's
+// permission bits hold for every user, root too: a database file without write permission
+// opens read-only, and no journal can be made in a folder without write permission. So the
+// read-only rows fail the same way whoever runs the tests.
+sqlite3_vfs* g_systemFiles = nullptr;
+sqlite3_vfs g_permissionFiles;
+
+bool permits(const QFileInfo& info, QFile::Permission permission) { return info.permissions().testFlag(permission); }
+
+int openAsPermitted(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    if (name && (flags & SQLITE_OPEN_READWRITE)) {
+        const QFileInfo info(QFile::decodeName(name));
+        if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && !info.exists()
+            && !permits(QFileInfo(info.absolutePath()), QFile::WriteOwner))
+            return SQLITE_READONLY_DIRECTORY;
+        if ((flags & SQLITE_OPEN_MAIN_DB) && info.exists() && !permits(info, QFile::WriteOwner))
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
+    return g_systemFiles->xOpen(g_systemFiles, name, file, flags, outFlags);
+}
+
+void usePermissionFiles()
+{
+    g_systemFiles = sqlite3_vfs_find(nullptr);
+    QVERIFY(g_systemFiles);
+    g_permissionFiles = *g_systemFiles;
+    g_permissionFiles.zName = "permission-files";
+    g_permissionFiles.pNext = nullptr;
+    g_permissionFiles.xOpen = openAsPermitted;
+    QCOMPARE(sqlite3_vfs_register(&g_permissionFiles, 1), SQLITE_OK);
+}
+
 // A window of the program beside the panel, to move the program's activity away and back.
 class OtherWindow : public Screen {
 public:
@@ -146,7 +179,8 @@ private slots:
     void numberEntryRoundTrip();
     void numberEntryRefusesBadText_data();
     void numberEntryRefusesBadText();
-    void numberEntryLeavesAStoredValueItsCheckRejects();
+    void numberEntryTakesBackWhatItShows_data();
+    void numberEntryTakesBackWhatItShows();
     void numberEntryKeypadDoesNothing();
     void numberEntryHintCoversTheMiddleRow();
     void numberEntryFaults_data();
@@ -169,7 +203,11 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestEntry::initTestCase() { support::startProgram(); }
+void TestEntry::initTestCase()
+{
+    usePermissionFiles();
+    support::startProgram();
+}
 
 void TestEntry::init()
 {
@@ -257,7 +295,8 @@ void TestEntry::databaseRoundTrip_data()
     QTest::newRow("zero gas 0") << 32 << "Zero Gas" << 0.0 << "0";
     QTest::newRow("span gas whole") << 33 << "Span Gas" << 25.0 << "25";
     QTest::newRow("span gas negative") << 33 << "Span Gas" << -3.0 << "-3";
-    QTest::newRow("auto return, huge") << 40 << "Display Auto return time" << 1e20 << "1e+20";
+    QTest::newRow("auto return, huge") << 40 << "Display Auto return time" << 1e20 << "100000000000000000000";
+    QTest::newRow("zero gas, tiny") << 32 << "Zero Gas" << 0.00001 << "0.00001";
     QTest::newRow("cal time") << 34 << "Cal cal time" << 15.0 << "15";
 }
 
@@ -364,14 +403,10 @@ void TestEntry::databaseFaults()
         QVERIFY(RawDatabase(file()).exec("CREATE TABLE \"Main Menu\" (\"Span Gas\" REAL); INSERT INTO \"Main Menu\" VALUES (21)"));
         break;
     case Fault::ReadOnlyFile:
-        if (::geteuid() == 0)
-            QSKIP("Running as root: file permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         break;
     case Fault::ReadOnlyFolder: // the file may be written, its journal may not be made
-        if (::geteuid() == 0)
-            QSKIP("Running as root: folder permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
         break;
@@ -510,8 +545,6 @@ void TestEntry::numberEntryRoundTrip()
     enter("99");
     const QByteArray before = fileBytes(file());
     support::click("cmdDoorReject1");
-    if (activeScreen() == numberEntry())
-        QSKIP("The Back key does not act yet (the navigation keys are not in this tree): Back after typing is not checked.");
     QCOMPARE(activeScreen(), support::screenAt(returnScreen));
     QCOMPARE(fileBytes(file()), before);
     QCOMPARE(readSetting(name), QString("12"));
@@ -565,20 +598,36 @@ void TestEntry::numberEntryRefusesBadText()
     QCOMPARE(fileBytes(file()), before);
 }
 
-// A value the panel itself stored can show in a form the number check does not take.
-void TestEntry::numberEntryLeavesAStoredValueItsCheckRejects()
+// Enter without typing stores what the screen showed, as it was: every number the panel
+// stored shows in a form the number check takes; a text that is no number (the file edited
+// elsewhere) is left as it is.
+void TestEntry::numberEntryTakesBackWhatItShows_data()
 {
+    QTest::addColumn<QByteArray>("stored"); // an SQL value for "Display Auto return time"
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("0.00001") << QByteArray("0.00001") << "0.00001";
+    QTest::newRow("1 and 300 zeros") << QByteArray("1e300") << QString(u'1') + QString(300, u'0');
+    QTest::newRow("1e20") << QByteArray("1e20") << "100000000000000000000";
+    QTest::newRow("ordinary") << QByteArray("12.75") << "12.75";
+    QTest::newRow("text") << QByteArray("'30 min'") << "30 min";
+}
+
+void TestEntry::numberEntryTakesBackWhatItShows()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
     createDefaultFile();
-    QVERIFY(writeSetting(40, 0.00001));
-    const QByteArray before = fileBytes(file());
+    const QByteArray update = "UPDATE \"Main Menu\" SET \"Display Auto return time\" = " + stored;
+    QVERIFY(RawDatabase(file()).exec(update.constData()));
 
     openNumberEntry(93, 40, "min", 81);
-    QCOMPARE(valueBox()->text(), QString("1e-05"));
+    QCOMPARE(valueBox()->text(), shown);
     support::MessageCapture capture;
     support::click("Command1");
     QCOMPARE(capture.texts, QStringList());
     QCOMPARE(activeScreen(), support::screenAt(81));
-    QCOMPARE(fileBytes(file()), before);
+    QCOMPARE(readSetting(40), shown);
 }
 
 // Keypad, digits, hint, unit box and the disabled left key: a click changes nothing and the
@@ -664,8 +713,6 @@ void TestEntry::numberEntryFaults()
         writeFile(file(), garbage(4096));
         break;
     case EntryFault::ReadOnlyFile:
-        if (::geteuid() == 0)
-            QSKIP("Running as root: file permissions do not stop root's writes.");
         createDefaultFile();
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         break;

@@ -125,18 +125,10 @@ QList<int> distinct(const QList<int>& walk)
     return keys;
 }
 
-// A drop menu of a page, by screen and control name; put on the page here while the page
-// is not built yet.
+// A drop menu of a page, by screen and control name; none when the page lacks it.
 DropMenu* menuOn(const char* screen, const char* control, int index = -1)
 {
-    const QString screenName = QString::fromLatin1(screen), controlName = QString::fromLatin1(control);
-    if (DropMenu* menu = dropMenuOf(screenName, controlName, index))
-        return menu;
-    Screen* page = screenNamed(screenName);
-    if (!page)
-        return nullptr;
-    buildPage(*page, {dropMenu(control, index, 2100, 600, 1740, 2190)});
-    return dropMenuOf(screenName, controlName, index);
+    return dropMenuOf(QString::fromLatin1(screen), QString::fromLatin1(control), index);
 }
 
 QList<bool> rowsShown(const DropMenu* menu)
@@ -154,7 +146,7 @@ void openList(DropMenu* menu, const QStringList& texts)
     for (int i = 0; i < texts.size(); ++i)
         state.strMenuText[size_t(i)] = texts[i];
     state.intMenuCount = int16_t(texts.size());
-    menu->setSetMenu(true);
+    SetMenu(menu, true);
     menu->show();
 }
 
@@ -194,22 +186,22 @@ void TestKeys::dropMenuWritesOnlyTheCountedRows()
         menu->row(i)->setText(QStringLiteral("typed"));
         menu->row(i)->show();
     }
-    menu->setSetMenu(false);
+    SetMenu(menu, false);
     QCOMPARE(rowsShown(menu), QList<bool>({true, false, true, false, false, false}));
     QCOMPARE(menu->row(0)->text(), QStringLiteral("typed"));
 
     state.strMenuText[0] = QStringLiteral("On");
     state.strMenuText[1] = QStringLiteral("Off");
     state.intMenuCount = 2;
-    menu->setSetMenu(false);
+    SetMenu(menu, false);
     QCOMPARE(rowsShown(menu), QList<bool>({false, false, true, false, false, false}));
     QCOMPARE(menu->row(0)->text(), QStringLiteral("On"));
     QCOMPARE(menu->row(2)->text(), QStringLiteral("typed"));
-    menu->setSetMenu(true);
+    SetMenu(menu, true);
     QCOMPARE(rowsShown(menu), QList<bool>({true, true, true, false, false, false}));
     QCOMPARE(menu->SetMenu(), false);
     menu->row(2)->hide();
-    menu->setSetMenu(false);
+    SetMenu(menu, false);
 }
 
 // The one shared flag decides whether a toggle opens or closes: after a list was opened on
@@ -324,7 +316,7 @@ void TestKeys::backRule()
     QVERIFY(shared().blnMenuOpen);
     QCOMPARE(shared().intReturnScreen, int16_t(returnScreen));
 
-    alarm->setSetMenu(false);
+    SetMenu(alarm, false);
     shared().blnMenuOpen = false;
     showScreen(at(0));
     support::settle();
@@ -562,11 +554,9 @@ void TestKeys::channelPickEnter()
     Module1& state = shared();
     ListProbe pick(QString::number(tag), 1, int16_t(firstRow), int16_t(firstRow + 7), false, false);
     ActivationProbe next;
-    Screen* const registeredPick = state.frmScreens[size_t(shownAs)];
-    Screen* const registeredNext = state.frmScreens[size_t(target)];
-    state.frmScreens[size_t(shownAs)] = &pick;
-    state.frmScreens[size_t(target)] = &next;
-    state.intChannel = 5;
+    const support::Swapped<Screen*> pickEntry(state.frmScreens[size_t(shownAs)], &pick);
+    const support::Swapped<Screen*> nextEntry(state.frmScreens[size_t(target)], &next);
+    const support::Swapped<int16_t> channelBefore(state.intChannel, int16_t(5));
 
     ShowScreen(shownAs);
     support::settle();
@@ -580,10 +570,6 @@ void TestKeys::channelPickEnter()
     QCOMPARE(state.intEnterTarget, int16_t(target));
     QCOMPARE(next.channels, QList<int>{channel});
     QCOMPARE(state.intChannel, int16_t(channel));
-
-    state.frmScreens[size_t(shownAs)] = registeredPick;
-    state.frmScreens[size_t(target)] = registeredNext;
-    state.intChannel = 1;
     showScreen(at(0));
     support::settle();
 }

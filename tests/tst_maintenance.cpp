@@ -2,7 +2,6 @@
 // Back and Home keys, and the indication-check page.
 #include "look.h"
 #include "module1.h"
-#include "page_builder.h"
 #include "screen.h"
 #include "support.h"
 #include "ui.h"
@@ -100,8 +99,6 @@ void TestMaintenance::roadOfOneTouch()
 {
     Screen* main = at(0);
     QCOMPARE(activeScreen(), main);
-    if (!main->control(QStringLiteral("cmdMaint_menu1"))) // while the measurement screen is not built
-        buildPage(*main, {key("cmdMaint_menu", 3900, 2760)});
     support::click(QStringLiteral("cmdMaint_menu1"));
 
     Screen* menu = at(11);

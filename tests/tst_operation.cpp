@@ -20,7 +20,9 @@
 
 namespace {
 
-constexpr int kCycleMs = 150;
+// The simulation runs on a short real cycle for the tests of its rhythm; the tests of what a
+// cycle writes run cycles themselves.
+constexpr int kCycleMs = 100;
 constexpr int kBlinkMs = 600000; // the blink clocks stay still; the blink test ticks them by hand
 
 const char* const kOperationScreens[] = {"main_screen_view1", "main_screen_view2", "frmDetails_main", "frmDetails_pg2",
@@ -108,6 +110,8 @@ private slots:
     void boxesFollowEveryCycle_data();
     void boxesFollowEveryCycle();
     void typedTextLastsUntilTheNextCycle();
+    void readingBoxesKeepFourCharacters_data();
+    void readingBoxesKeepFourCharacters();
     void tenReturnsKeepOneRhythm();
     void modalMessageBoxKeepsTheCycles();
     void touches_data();
@@ -168,8 +172,10 @@ void TestOperation::boxesFollowEveryCycle()
             faults << fault;
         readings << boxText(single(), "Single_channel");
     });
-    waitCycles(4);
+    for (int i = 0; i < 4; ++i)
+        simulation()->runCycle();
     disconnect(watch);
+    QVERIFY(readings.size() >= 4);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     if (!fixed.isEmpty())
         QCOMPARE(readings, QStringList(readings.size(), fixed));
@@ -177,17 +183,47 @@ void TestOperation::boxesFollowEveryCycle()
 
 void TestOperation::typedTextLastsUntilTheNextCycle()
 {
-    waitCycles(1);
+    waitCycles(1); // the timer's next cycle is a period away
     for (const char* name : {"AVG_A", "Tag"}) {
         TextBox* box = single()->textBox(QString::fromLatin1(name));
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("77"));
     }
     QCOMPARE(boxText(single(), "AVG_A"), QStringLiteral("77"));
-    waitCycles(1);
+    simulation()->runCycle();
     QVERIFY(cycleMismatch().isEmpty());
     QCOMPARE(boxText(single(), "Tag"), QStringLiteral("77"));
     single()->textBox(QStringLiteral("Tag"))->setText(QStringLiteral("TRV 001"));
+}
+
+void TestOperation::readingBoxesKeepFourCharacters_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("index");
+    for (int n = 1; n <= 8; ++n)
+        QTest::addRow("channel %d", n) << "main_screen_view2" << "channel1" << n;
+    for (const char* average : {"AVG_A", "AVG_B", "AVG_C"})
+        QTest::newRow(average) << "main_screen_view1" << average << -1;
+}
+
+// A reading or average box keeps four characters of a text the program writes, and takes no
+// fifth one from the keyboard.
+void TestOperation::readingBoxesKeepFourCharacters()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, box);
+    QFETCH(int, index);
+    TextBox* shown = support::screen(screen)->textBox(box, index);
+    QVERIFY(shown);
+    shown->setText(QStringLiteral("10.02667"));
+    QCOMPARE(shown->text(), QStringLiteral("10.0"));
+    shown->setText(QStringLiteral("19.7"));
+    shown->setFocus();
+    shown->end(false);
+    QTest::keyClicks(shown, QStringLiteral("5"));
+    QCOMPARE(shown->text(), QStringLiteral("19.7"));
+    simulation()->runCycle(); // the cycle's texts again
 }
 
 // Ten returns to the single-channel screen at changing phases of the cycle: one simulation,
@@ -202,10 +238,10 @@ void TestOperation::tenReturnsKeepOneRhythm()
     for (int i = 0; i < 10; ++i) {
         press(QStringLiteral("Single_channel"));
         QCOMPARE(activeScreen(), overview());
-        QTest::qWait(23 + 7 * i);
+        QTest::qWait(kCycleMs * (23 + 7 * i) / 150);
         press(QStringLiteral("channel1(2)"));
         QCOMPARE(activeScreen(), single());
-        QTest::qWait(31);
+        QTest::qWait(kCycleMs * 31 / 150);
     }
     QTest::qWait(3 * kCycleMs);
     const qint64 span = clock.elapsed();
@@ -368,7 +404,7 @@ void TestOperation::upAndDownOffTheRingDoNothing()
         key("cmdUpArrow", 3120, 480, 495, 255),
         key("cntlDownArrow", 3120, 2880, 495, 255),
     });
-    shared().frmScreens[1900] = &page;
+    const support::Swapped<Screen*> entry(shared().frmScreens[1900], &page);
     ShowScreen(1900);
     support::settle();
     shared().intChannel = 3;
@@ -379,7 +415,6 @@ void TestOperation::upAndDownOffTheRingDoNothing()
     QCOMPARE(page.label(QStringLiteral("Label4"))->text(), QStringLiteral("Ch5"));
     QCOMPARE(int(shared().intChannel), 3);
     backToTheSingleChannelScreen();
-    shared().frmScreens[1900] = nullptr;
 }
 
 void TestOperation::alarmKeysBlink_data()

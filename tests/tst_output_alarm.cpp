@@ -38,7 +38,13 @@ QColor captionColour(Screen* page, int k)
     return caption ? caption->palette().color(QPalette::WindowText) : QColor();
 }
 
-bool handOn(Screen* page, int k) { return page->control(QStringLiteral("Image1"), k)->isVisible(); }
+bool shown(Screen* page, const char* name, int k)
+{
+    const QWidget* widget = page->control(QString::fromLatin1(name), k);
+    return widget && widget->isVisible();
+}
+
+bool handOn(Screen* page, int k) { return shown(page, "Image1", k); }
 
 DropMenu* list102() { return dropMenuOf(QStringLiteral("frmAOSetupPg1"), QStringLiteral("cntlDropMenu1")); }
 DropMenu* list103() { return dropMenuOf(QStringLiteral("frmAlarmSetupPg1"), QStringLiteral("cntlDropMenu1"), 1); }
@@ -120,7 +126,7 @@ private slots:
         QCOMPARE(page->Tag(), QString::number(screen));
         for (int k = first; k <= last; ++k) {
             QCOMPARE(handOn(page, k), k == first);
-            QCOMPARE(page->control(QStringLiteral("Image2"), k)->isVisible(), k != first);
+            QCOMPARE(shown(page, "Image2", k), k != first);
         }
         QCOMPARE(captionColour(page, first), look::colour(look::Orange));
         const Module1& state = shared();
@@ -181,8 +187,9 @@ private slots:
             QVERIFY(handOn(page, row));
         }
         QCOMPARE(shared().blnMenuOpen, !list.isEmpty() ? !listWasOpen : listWasOpen);
-        DropMenu* own = screen == 102 ? list102() : screen == 103 ? list103() : nullptr;
-        if (own) {
+        if (screen == 102 || screen == 103) {
+            DropMenu* own = screen == 102 ? list102() : list103();
+            QVERIFY(own);
             QCOMPARE(own->isVisible(), !list.isEmpty());
             if (!list.isEmpty())
                 QCOMPARE(shownRows(own), list);
@@ -207,12 +214,15 @@ private slots:
         const int first = shared().intRowFirst;
         down(3); // the list row is the last row
         DropMenu* list = screen == 102 ? list102() : list103();
+        QVERIFY(list);
         enter();
         QVERIFY(list->isVisible());
         enter();
         QVERIFY(!list->isVisible());
         QVERIFY(!shared().blnMenuOpen);
-        QCOMPARE(active()->label(QStringLiteral("Label2"), 0)->text(), value);
+        QLabel* shownValue = active()->label(QStringLiteral("Label2"), 0);
+        QVERIFY(shownValue);
+        QCOMPARE(shownValue->text(), value);
 
         enter();
         support::click(QStringLiteral("cmdHomekey1"));
@@ -247,7 +257,9 @@ private slots:
         go(screen);
         down(3);
         support::click(QStringLiteral("Command1"));
-        QVERIFY((screen == 102 ? list102() : list103())->isVisible());
+        DropMenu* list = screen == 102 ? list102() : list103();
+        QVERIFY(list);
+        QVERIFY(list->isVisible());
     }
 
     // Back leads one level up through intReturnScreen, which each page's activation sets.

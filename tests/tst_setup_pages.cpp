@@ -560,8 +560,7 @@ void TestSetupPages::numberEntryRoundTrip()
     QFETCH(bool, save);
 
     Screen* entry = page(909);
-    if (!entry || !entry->textBox(QStringLiteral("txtNumChg")))
-        QSKIP("the number-entry screen is not built");
+    QVERIFY(entry && entry->textBox(QStringLiteral("txtNumChg")));
     const QString stored = readSetting(field).value_or(QStringLiteral("(unreadable)"));
 
     open(screen);

@@ -6,6 +6,12 @@
 
 #include <array>
 
+namespace {
+
+constexpr ListActivation kCalibrationMenu{14, 21, 35, std::nullopt, true};
+
+} // namespace
+
 frmCal_main::frmCal_main() : Screen(QStringLiteral("frmCal_main"), QStringLiteral("20"), 4980, 3735)
 {
     buildPage(*this, {
@@ -20,7 +26,7 @@ frmCal_main::frmCal_main() : Screen(QStringLiteral("frmCal_main"), QStringLitera
     });
 }
 
-void frmCal_main::Form_Activate() { ActivateListPage(14, 21, 35, std::nullopt, true); }
+void frmCal_main::Form_Activate() { ActivateListPage(kCalibrationMenu); }
 
 // What tells the two channel picks apart.
 struct ChannelPickLayout {
@@ -84,16 +90,13 @@ ChannelPickPage::ChannelPickPage(const QString& name, const ChannelPickLayout& l
 
 void ChannelPickPage::Form_Activate()
 {
-    ActivateListPage(1, m_layout.firstRow, int16_t(m_layout.firstRow + 7), std::nullopt, false);
+    ActivateListPage({1, m_layout.firstRow, int16_t(m_layout.firstRow + 7), std::nullopt, false});
 }
 
 void ChannelPickPage::Command1_Click()
 {
     StepRowCursor(false);
-    // Closes the language list of the display setup page, and no other list.
-    if (Screen* displaySetup = screenNamed(QStringLiteral("frmDisplaySetupPg1")))
-        if (auto* list = displaySetup->control<DropMenu>(QStringLiteral("cntlDropMenu1")))
-            list->setSetMenu(false);
+    closeDisplaySetupList(); // the language list of the display setup page, and no other list
 }
 
 frmManCalDetailPg1::frmManCalDetailPg1() : ChannelPickPage(QStringLiteral("frmManCalDetailPg1"), kManualPick) {}

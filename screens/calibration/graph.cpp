@@ -14,6 +14,10 @@ namespace {
 constexpr int kMarginTop = 10;
 constexpr int kMarginBottom = 10;
 constexpr int kMarginSide = 2;
+// The 1-pixel frame, and a pixel of room inside it so that the trace's pen (1.6 px wide) at
+// the axis ends still lies within the frame: 0 %O2 above the bottom line, the newest point
+// left of the right one.
+constexpr double kTraceInset = 2.0;
 
 constexpr int kValueDivisions = 5;  // grid lines across the value axis (every 5 on 0 .. 25)
 constexpr double kTimeGridUnits = 20.0; // a grid line every 20 points (5 s), moving with the trace
@@ -83,17 +87,18 @@ void TrendGraph::paintEvent(QPaintEvent*)
     const QRectF area = plotArea();
     painter.fillRect(area, m_plotColour);
 
+    const QRectF traced = area.adjusted(kTraceInset, kTraceInset, -kTraceInset, -kTraceInset);
     const StripWindow window = stripWindow(pointCount(), m_xMinimum, m_xMaximum);
-    const double xScale = area.width() / (window.last - window.first);
+    const double xScale = traced.width() / (window.last - window.first);
     const double ySpan = m_yMaximum - m_yMinimum;
-    const double yScale = ySpan != 0.0 ? area.height() / ySpan : 0.0;
-    const auto xAt = [&](double x) { return area.left() + (x - window.first) * xScale; };
-    const auto yAt = [&](double y) { return area.bottom() - (y - m_yMinimum) * yScale; };
+    const double yScale = ySpan != 0.0 ? traced.height() / ySpan : 0.0;
+    const auto xAt = [&](double x) { return traced.left() + (x - window.first) * xScale; };
+    const auto yAt = [&](double y) { return traced.bottom() - (y - m_yMinimum) * yScale; };
 
     // Grid: fixed lines across the value axis, time lines that scroll with the trace.
     painter.setPen(QPen(kGridColour, 1, Qt::DotLine));
     for (int i = 1; i < kValueDivisions; ++i) {
-        const double y = std::round(area.top() + area.height() * i / kValueDivisions) + 0.5;
+        const double y = std::round(yAt(m_yMinimum + ySpan * i / kValueDivisions)) + 0.5;
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
     for (double x = std::ceil(window.first / kTimeGridUnits) * kTimeGridUnits; x < window.last; x += kTimeGridUnits) {
@@ -108,7 +113,7 @@ void TrendGraph::paintEvent(QPaintEvent*)
     for (qsizetype i = window.firstPoint; i < window.endPoint; ++i)
         m_trace[i - window.firstPoint] = QPointF(xAt(double(i)), yAt(m_values[size_t(i)]));
     painter.save();
-    painter.setClipRect(area);
+    painter.setClipRect(area.adjusted(1, 1, -1, -1)); // inside the frame
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kTraceColour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (m_trace.size() == 1)

@@ -25,11 +25,11 @@ Ctl instruction(const char* name, int left, int top, int width, int height, cons
 }
 
 // The three list-page activations of the walk pages 22 to 26.
-constexpr ListActivation kChoiceList{1, 23, 24, true};
-constexpr ListActivation kSpanCheckList{2, 25, 29, true};
-constexpr ListActivation kZeroCheckList{1, 26, 28, true};
-constexpr ListActivation kSpanValveList{-3, 30, 27, true};
-constexpr ListActivation kZeroValveList{-4, 31, 27, true};
+constexpr ListActivation kChoiceList{1, 23, 24, std::nullopt, true};
+constexpr ListActivation kSpanCheckList{2, 25, 29, std::nullopt, true};
+constexpr ListActivation kZeroCheckList{1, 26, 28, std::nullopt, true};
+constexpr ListActivation kSpanValveList{-3, 30, 27, std::nullopt, true};
+constexpr ListActivation kZeroValveList{-4, 31, 27, std::nullopt, true};
 
 // The calibration-finished page's two states.
 struct FinishedLook {
@@ -184,5 +184,5 @@ void frmManCalDetailPg10::Form_Activate()
 {
     const FinishedLook& look = finishedLook(m_state);
     textBox(QStringLiteral("Text9"))->setText(channelBoxText());
-    ActivateListPage(look.step, look.nextRow, kEndRow, std::nullopt, true);
+    ActivateListPage({look.step, look.nextRow, kEndRow, std::nullopt, true});
 }

@@ -2,6 +2,9 @@
 // The calibration runs as data and plain state, without widgets: the ramps, one table row per
 // run page (its profile, what follows the ramps, its automatic end and where its buttons lead)
 // and the run itself, stepped once per point.
+#include "module1.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -138,6 +141,34 @@ inline constexpr std::array<const RunPlan*, 5> kRunPlans{&kSpanRun, &kZeroRun, &
 
 // Profile entries 1 .. 119 (entry 0 is never used; entries no ramp fills stay 0).
 using Profile = std::array<float, 120>;
+
+// What a plan must hold for a run to stay inside its profile and the screen table: one or two
+// ramps, in order, apart, within entries 1 .. 119; an automatic end exactly when there is an
+// end point, and then a screen to show; an exit button and, where there is one, an Enter
+// button that lead to a screen.
+constexpr bool isScreenNumber(int n) { return n >= 0 && n < int(std::tuple_size_v<decltype(Module1::frmScreens)>); }
+
+constexpr bool isSound(const RunPlan& plan)
+{
+    if (plan.rampCount < 1 || plan.rampCount > int(plan.ramps.size()))
+        return false;
+    int lastBefore = 0;
+    for (const Ramp& ramp : plan.usedRamps()) {
+        if (ramp.first <= lastBefore || ramp.last() >= int(std::tuple_size_v<Profile>))
+            return false;
+        lastBefore = ramp.last();
+    }
+    if ((plan.end == AutomaticEnd::None) != (plan.endPoint == 0))
+        return false;
+    if (plan.end != AutomaticEnd::None && (plan.endPoint < 1 || !isScreenNumber(plan.endScreen)))
+        return false;
+    if (!plan.exit.exists() || !isScreenNumber(plan.exit.screen))
+        return false;
+    return !plan.enter.exists() || isScreenNumber(plan.enter.screen);
+}
+
+static_assert(std::all_of(kRunPlans.begin(), kRunPlans.end(), [](const RunPlan* plan) { return isSound(*plan); }),
+              "a run plan reaches outside its profile or the screen table");
 
 // Fills the ramp's entries from a to b, each worked out in doubles and stored as a 32-bit float.
 void fillRamp(Profile& profile, const Ramp& ramp, float a, float b);

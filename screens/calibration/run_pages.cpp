@@ -3,6 +3,7 @@
 #include "blink_timers.h"
 #include "graph.h"
 #include "manual_walk.h"
+#include "measurement_screens.h"
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
@@ -84,18 +85,8 @@ Page runPage(const RunPageLayout& l)
 
 quint64 g_lastRunNumber = 0; // the run started last, whichever page started it
 
-// The channel's reading as the overview shows it; none while the overview has no such box.
-TextBox* readingBox()
-{
-    Screen* overview = screenNamed(QStringLiteral("main_screen_view2"));
-    return overview ? overview->textBox(QStringLiteral("channel1"), shared().intChannel) : nullptr;
-}
-
-std::optional<double> liveReading()
-{
-    TextBox* box = readingBox();
-    return box ? ParseNumber(box->text()) : std::nullopt;
-}
+// The current channel's reading, as the overview shows it, read anew at each use.
+std::optional<double> liveReading() { return ParseNumber(overviewReading(shared().intChannel)); }
 
 } // namespace
 
@@ -133,8 +124,7 @@ void RunPage::Form_Activate()
     m_graph->setPlotAreaColour(0);
     m_graph->setAxisRange(1, 0, 120);
     m_graph->setAxisRange(2, 0, 25);
-    TextBox* box = readingBox();
-    m_run.emplace(m_plan, box ? ParseNumberSingle(box->text()) : std::nullopt, state.sngLastCalGas);
+    m_run.emplace(m_plan, ParseNumberSingle(overviewReading(state.intChannel)), state.sngLastCalGas);
     if (m_plan.lastCalGas)
         state.sngLastCalGas = *m_plan.lastCalGas;
     state.blnCalRunning = true;
@@ -165,9 +155,7 @@ void RunPage::tmrDelay_Timer()
         } else if (m_plan.end == AutomaticEnd::ReturnHome) {
             hide();
             showFromRun(next);
-            if (Screen* home = screenNamed(QStringLiteral("main_screen_view1")))
-                if (QLabel* caption = home->label(QStringLiteral("Label6")))
-                    caption->setText(QStringLiteral("Ch") + FormatInteger(shared().intChannel));
+            captionSingleChannel(shared().intChannel);
         }
     }
     // The page, hidden or not, still shows and draws the point of its automatic end.

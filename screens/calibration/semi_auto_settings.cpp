@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr ListActivation kSettingsList{-3, 37, 34, std::nullopt, true};
+
 // A setting read on activation and the value box it goes into.
 struct SettingLine {
     const char* field;
@@ -60,7 +62,7 @@ frmSemiCalDetailPg2::frmSemiCalDetailPg2()
 
 void frmSemiCalDetailPg2::Form_Activate()
 {
-    ActivateListPage(-3, 37, 34, std::nullopt, true);
+    ActivateListPage(kSettingsList);
     textBox(QStringLiteral("Text9"))->setText(channelBoxText());
     QStringList fields;
     for (const SettingLine& line : kSettingLines)

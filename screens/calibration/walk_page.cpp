@@ -14,11 +14,6 @@ Ctl boldRow(int k, int x, int y, const char* caption)
     return c;
 }
 
-void activateList(const ListActivation& list)
-{
-    ActivateListPage(list.step, list.first, list.last, std::nullopt, list.colourFirst);
-}
-
 WalkPage::WalkPage(const QString& name, const QString& tag, const ListActivation& list)
     : Screen(name, tag, 4980, 3735), m_list(list)
 {
@@ -27,5 +22,5 @@ WalkPage::WalkPage(const QString& name, const QString& tag, const ListActivation
 void WalkPage::Form_Activate()
 {
     textBox(QStringLiteral("Text9"))->setText(channelBoxText());
-    activateList(m_list);
+    ActivateListPage(m_list);
 }

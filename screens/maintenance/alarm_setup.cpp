@@ -20,8 +20,9 @@ constexpr EnterRule kAlarmSetupEnter[] = {
     {312, EnterDoes::ShowRow},
     {313, EnterDoes::Nothing},
     {314, EnterDoes::ShowRow},
-    {315, EnterDoes::ToggleList, "Yes", "No"},
+    {315, EnterDoes::ToggleList, {"Yes", "No"}, 0, {.index = 1}},
 };
+constexpr ListPage kAlarmSetup{{1, 312, 315, 100, true}, {true, kAlarmSetupEnter}};
 
 // ---- the set-point tables (314, 315, 316) ----
 
@@ -84,12 +85,9 @@ frmAlarmSetupPg1::frmAlarmSetupPg1()
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmAlarmSetupPg1::Form_Activate() { ActivateListPage(1, 312, 315, 100, true); }
+void frmAlarmSetupPg1::Form_Activate() { ActivateListPage(kAlarmSetup.activation); }
 
-void frmAlarmSetupPg1::Command1_Click()
-{
-    enterOnSelectedRow(kAlarmSetupEnter, control<DropMenu>(QStringLiteral("cntlDropMenu1"), 1));
-}
+void frmAlarmSetupPg1::Command1_Click() { runOwnEnter(*this, kAlarmSetup.enter); }
 
 // Screen 314 carries the Tag "315", as the second set-point table does.
 frmAlarmSetupPg2::frmAlarmSetupPg2()

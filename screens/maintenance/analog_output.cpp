@@ -26,9 +26,10 @@ Ctl valueLabel(int index, int left, int top, int width, const char* text)
 constexpr EnterRule kOutputSetupEnter[] = {
     {310, EnterDoes::ShowRow},
     {311, EnterDoes::ShowRow},
-    {312, EnterDoes::Message, " The output damping value may be set in this area"},
-    {313, EnterDoes::ToggleList, "Wet", "Dry"},
+    {312, EnterDoes::Message, {" The output damping value may be set in this area"}},
+    {313, EnterDoes::ToggleList, {"Wet", "Dry"}},
 };
+constexpr ListPage kOutputSetup{{1, 310, 313, 100, true}, {true, kOutputSetupEnter}};
 
 // ---- "mA-output preset" (311) ----
 
@@ -55,7 +56,11 @@ constexpr PresetRow kPresetRows[] = {
     {919, "Preset Value", 3300, 1455, 9.75, "Text3", "4.0mA", 2940, 3360, 795},
 };
 
-constexpr const char* kPresetMessage = "Analog output hold presets are user configurable from this menu";
+// On any row: the demonstration message; the page stays as it was.
+constexpr EnterRule kPresetEnter[] = {
+    {kAnyRow, EnterDoes::Message, {"Analog output hold presets are user configurable from this menu"}},
+};
+constexpr ListPage kPreset{{1, 912, 919, 102, true}, {true, kPresetEnter}};
 
 // ---- the output range tables (310, 312, 313) ----
 
@@ -98,30 +103,6 @@ StaticTable rangeTable(std::span<const TableColumn> columns, std::span<const cha
 void activateRangeTable() { shared().intReturnScreen = 102; }
 
 } // namespace
-
-void enterOnSelectedRow(std::span<const EnterRule> rules, DropMenu* list)
-{
-    PickSelectedRow();
-    const Module1& state = shared();
-    for (const EnterRule& rule : rules) {
-        if (rule.row != state.intEnterTarget)
-            continue;
-        switch (rule.does) {
-        case EnterDoes::Nothing:
-            break;
-        case EnterDoes::ShowRow:
-            ShowScreen(state.intRowCursor);
-            break;
-        case EnterDoes::Message:
-            DemoMessage({QString::fromUtf8(rule.first)});
-            break;
-        case EnterDoes::ToggleList:
-            ToggleDropMenu(list, {QString::fromUtf8(rule.first), QString::fromUtf8(rule.second)});
-            break;
-        }
-        return;
-    }
-}
 
 Page staticTablePage(const StaticTable& table)
 {
@@ -171,12 +152,9 @@ frmAOSetupPg1::frmAOSetupPg1() : Screen(QStringLiteral("frmAOSetupPg1"), QString
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmAOSetupPg1::Form_Activate() { ActivateListPage(1, 310, 313, 100, true); }
+void frmAOSetupPg1::Form_Activate() { ActivateListPage(kOutputSetup.activation); }
 
-void frmAOSetupPg1::Command1_Click()
-{
-    enterOnSelectedRow(kOutputSetupEnter, control<DropMenu>(QStringLiteral("cntlDropMenu1")));
-}
+void frmAOSetupPg1::Command1_Click() { runOwnEnter(*this, kOutputSetup.enter); }
 
 frmAOSetupPg5::frmAOSetupPg5() : Screen(QStringLiteral("frmAOSetupPg5"), QStringLiteral("311"), 4980, 3735)
 {
@@ -203,14 +181,9 @@ frmAOSetupPg5::frmAOSetupPg5() : Screen(QStringLiteral("frmAOSetupPg5"), QString
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmAOSetupPg5::Form_Activate() { ActivateListPage(1, 912, 919, 102, true); }
+void frmAOSetupPg5::Form_Activate() { ActivateListPage(kPreset.activation); }
 
-// On any row: the demonstration message; the page stays as it was.
-void frmAOSetupPg5::Command1_Click()
-{
-    PickSelectedRow();
-    DemoMessage({QString::fromUtf8(kPresetMessage)});
-}
+void frmAOSetupPg5::Command1_Click() { runOwnEnter(*this, kPreset.enter); }
 
 frmAOSetupPg2::frmAOSetupPg2() : Screen(QStringLiteral("frmAOSetupPg2"), QStringLiteral("310"), 4980, 3735)
 {

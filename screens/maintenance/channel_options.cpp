@@ -48,15 +48,22 @@ struct ChannelPage {
     int keyLeft;
     int boxLeft, wideBoxLeft;
     int hand873Left;
-    int16_t returnScreen;
-    std::array<const char*, 2> listTexts;
+    ListPage list; // neither activation closes a list nor touches blnMenuOpen
     bool cardPower; // which value texts the boxes show
 };
 
+// The own Enter opens or closes the list of the row under the hand, on this page only.
+constexpr EnterRule kCardPowerEnter[] = {
+    {kAnyRow, EnterDoes::ToggleList, {"Disabled", "Enabled"}, 0, {.index = kSelectedRowList}},
+};
+constexpr EnterRule kDetectorEnter[] = {
+    {kAnyRow, EnterDoes::ToggleList, {"PX61", "KL48T"}, 0, {.index = kSelectedRowList}},
+};
+
 constexpr ChannelPage kCardPower{"frmChnlCrdPwr", "87", 4860, "Channel card power", 600, 3015, 3840,
-                                 1380, 1380, 60, 80, {"Disabled", "Enabled"}, true};
+                                 1380, 1380, 60, {{1, kFirstRow, kLastRow, 80, true}, {true, kCardPowerEnter}}, true};
 constexpr ChannelPage kDetector{"frmBasicSetupPg2", "302", 4980, "Detector", 1380, 1275, 3960,
-                                1380, 1440, 0, 101, {"PX61", "KL48T"}, false};
+                                1380, 1440, 0, {{1, kFirstRow, kLastRow, 101, true}, {true, kDetectorEnter}}, false};
 
 Page channelPage(const ChannelPage& twin)
 {
@@ -85,20 +92,6 @@ Page channelPage(const ChannelPage& twin)
     return page;
 }
 
-void activateChannelPage(const ChannelPage& twin)
-{
-    // Neither closes a list nor touches blnMenuOpen.
-    ActivateListPage(1, kFirstRow, kLastRow, twin.returnScreen, true);
-}
-
-// Opens or closes the list of the row under the hand, on this page only.
-void toggleRowList(Screen& page, const ChannelPage& twin)
-{
-    PickSelectedRow();
-    const QStringList texts{QString::fromUtf8(twin.listTexts[0]), QString::fromUtf8(twin.listTexts[1])};
-    ToggleDropMenu(page.control<DropMenu>(QStringLiteral("cntlDropMenu1"), shared().intRowCursor), texts);
-}
-
 } // namespace
 
 frmChnlCrdPwr::frmChnlCrdPwr()
@@ -108,8 +101,8 @@ frmChnlCrdPwr::frmChnlCrdPwr()
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmChnlCrdPwr::Form_Activate() { activateChannelPage(kCardPower); }
-void frmChnlCrdPwr::Command1_Click() { toggleRowList(*this, kCardPower); }
+void frmChnlCrdPwr::Form_Activate() { ActivateListPage(kCardPower.list.activation); }
+void frmChnlCrdPwr::Command1_Click() { runOwnEnter(*this, kCardPower.list.enter); }
 
 frmBasicSetupPg2::frmBasicSetupPg2()
     : Screen(QString::fromLatin1(kDetector.screen), QString::fromLatin1(kDetector.tag), kDetector.clientWidth, 3735)
@@ -118,5 +111,5 @@ frmBasicSetupPg2::frmBasicSetupPg2()
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmBasicSetupPg2::Form_Activate() { activateChannelPage(kDetector); }
-void frmBasicSetupPg2::Command1_Click() { toggleRowList(*this, kDetector); }
+void frmBasicSetupPg2::Form_Activate() { ActivateListPage(kDetector.list.activation); }
+void frmBasicSetupPg2::Command1_Click() { runOwnEnter(*this, kDetector.list.enter); }

@@ -9,29 +9,11 @@ namespace {
 
 constexpr uint32_t LightGrey = 0x00E0E0E0;
 
-struct MenuActivation {
-    const char* screen;
-    int16_t step;
-    int16_t first;
-    int16_t last;
-    std::optional<int16_t> returnScreen;
-    bool colourFirst;
-};
-
 // The menus' activations: step, first row, last row, return screen, first caption orange.
-constexpr MenuActivation kMenuActivations[] = {
-    {"frmMaint_main", 20, 20, 100, std::nullopt, true},
-    {"frmExec_main", 1, 81, 87, std::nullopt, true},
-    {"frmComm_main", 1, 101, 105, std::nullopt, true},
-    {"frmBasicSetUpPg1", 1, 302, 303, std::nullopt, true},
-};
-
-void activateMenu(const Screen& menu)
-{
-    for (const MenuActivation& a : kMenuActivations)
-        if (menu.objectName() == QLatin1String(a.screen))
-            ActivateListPage(a.step, a.first, a.last, a.returnScreen, a.colourFirst);
-}
+constexpr ListActivation kMaintenanceMenu{20, 20, 100, std::nullopt, true};
+constexpr ListActivation kExecutionMenu{1, 81, 87, std::nullopt, true};
+constexpr ListActivation kCommissioningMenu{1, 101, 105, std::nullopt, true};
+constexpr ListActivation kBasicSetupMenu{1, 302, 303, std::nullopt, true};
 
 Ctl bold(Ctl c)
 {
@@ -61,7 +43,7 @@ frmMaint_main::frmMaint_main() : Screen(QStringLiteral("frmMaint_main"), QString
     });
 }
 
-void frmMaint_main::Form_Activate() { activateMenu(*this); }
+void frmMaint_main::Form_Activate() { ActivateListPage(kMaintenanceMenu); }
 
 frmExec_main::frmExec_main() : Screen(QStringLiteral("frmExec_main"), QStringLiteral("80"), 4980, 3735)
 {
@@ -82,7 +64,7 @@ frmExec_main::frmExec_main() : Screen(QStringLiteral("frmExec_main"), QStringLit
     });
 }
 
-void frmExec_main::Form_Activate() { activateMenu(*this); }
+void frmExec_main::Form_Activate() { ActivateListPage(kExecutionMenu); }
 
 frmComm_main::frmComm_main() : Screen(QStringLiteral("frmComm_main"), QStringLiteral("100"), 4980, 3735)
 {
@@ -101,7 +83,7 @@ frmComm_main::frmComm_main() : Screen(QStringLiteral("frmComm_main"), QStringLit
     });
 }
 
-void frmComm_main::Form_Activate() { activateMenu(*this); }
+void frmComm_main::Form_Activate() { ActivateListPage(kCommissioningMenu); }
 
 frmBasicSetUpPg1::frmBasicSetUpPg1()
     : Screen(QStringLiteral("frmBasicSetUpPg1"), QStringLiteral("101"), 4980, 3735)
@@ -119,4 +101,4 @@ frmBasicSetUpPg1::frmBasicSetUpPg1()
     });
 }
 
-void frmBasicSetUpPg1::Form_Activate() { activateMenu(*this); }
+void frmBasicSetUpPg1::Form_Activate() { ActivateListPage(kBasicSetupMenu); }

@@ -87,10 +87,28 @@ Page overviewPage()
     };
 }
 
-// The caption Label6 of the single-channel screen after a touch on channel n.
-constexpr const char* kChannelCaptions[] = {"Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", "Ch7", "Ch8"};
-
 Screen* screenCalled(const char* name) { return screenNamed(QString::fromLatin1(name)); }
+
+// Shows a cycle of the reading simulation: the eight channel boxes of the overview in channel
+// order, then Single_channel from channel1(intChannel), then AVG_A, AVG_B, AVG_C.
+void showCycle(const CycleTexts& texts)
+{
+    Screen* overview = screenCalled("main_screen_view2");
+    Screen* single = screenCalled("main_screen_view1");
+    if (!overview || !single)
+        return;
+    for (int n = 1; n <= 8; ++n)
+        if (TextBox* box = overview->textBox(QStringLiteral("channel1"), n))
+            box->setText(texts.channel[size_t(n - 1)]);
+    if (TextBox* reading = single->textBox(QStringLiteral("Single_channel")))
+        if (TextBox* current = overview->textBox(QStringLiteral("channel1"), shared().intChannel))
+            reading->setText(current->text());
+    const std::array<std::pair<const char*, const QString*>, 3> averages = {{
+        {"AVG_A", &texts.averageA}, {"AVG_B", &texts.averageB}, {"AVG_C", &texts.averageC}}};
+    for (const auto& [name, text] : averages)
+        if (TextBox* box = single->textBox(QString::fromLatin1(name)))
+            box->setText(*text);
+}
 
 // Writes the channel caption of the detail page just shown, which is the active screen now.
 void captionActiveDetailPage()
@@ -101,6 +119,20 @@ void captionActiveDetailPage()
 }
 
 } // namespace
+
+QString overviewReading(int channel)
+{
+    Screen* overview = screenCalled("main_screen_view2");
+    TextBox* box = overview ? overview->textBox(QStringLiteral("channel1"), channel) : nullptr;
+    return box ? box->text() : QString();
+}
+
+void captionSingleChannel(int channel)
+{
+    if (Screen* single = screenCalled("main_screen_view1"))
+        if (QLabel* caption = single->label(QStringLiteral("Label6")))
+            caption->setText(channelCaption(channel));
+}
 
 main_screen_view1::main_screen_view1() : Screen(QStringLiteral("main_screen_view1"), QStringLiteral("3"), 4920, 3780)
 {
@@ -118,6 +150,7 @@ main_screen_view1::main_screen_view1() : Screen(QStringLiteral("main_screen_view
 
         m_cntlGetNum1 = new cntlGetNum(this);
         addControl(m_cntlGetNum1);
+        connect(m_cntlGetNum1, &cntlGetNum::newCycle, this, &showCycle);
         m_blink->setIndicator(control(QStringLiteral("Error")));
     });
 
@@ -177,7 +210,7 @@ void main_screen_view2::channel1_Click(int n)
     hide();
     state.intChannel = int16_t(n);
     single->textBox(QStringLiteral("Single_channel"))->setText(textBox(QStringLiteral("channel1"), n)->text());
-    single->label(QStringLiteral("Label6"))->setText(QString::fromLatin1(kChannelCaptions[n - 1]));
+    captionSingleChannel(n);
 }
 
 void main_screen_view2::Command2_Click() { shared().blnDetailsPending = true; }

@@ -6,6 +6,12 @@
 class BlinkTimers;
 class cntlGetNum;
 
+// What the other areas ask of the measurement screens.
+// The reading of a channel (1..8) as the overview's value box shows it; empty without that box.
+QString overviewReading(int channel);
+// Writes the channel caption Label6 of the single-channel screen: "Ch" and the channel.
+void captionSingleChannel(int channel);
+
 class main_screen_view1 : public Screen {
 public:
     main_screen_view1();

@@ -29,7 +29,7 @@ Chart chart1()
 {
     constexpr uint32_t pens[8] = {0x00CCFFFF, 0x00FF00FF, 0x0000FFFF, 0x00FFFF00,
                                   0x00800080, 0x00000080, 0x00808000, 0x00FF0000};
-    Chart chart{QRectF(QPointF(79, 26), QPointF(831, 571)), QRectF(), 25, 5, kTimes, true, {}};
+    Chart chart{QRectF(QPointF(79, 26), QPointF(831, 571)), QRectF(), 25, 5, kTimes, true, true, {}};
     for (size_t probe = 0; probe < kSheet1.size(); ++probe)
         chart.series.push_back({std::vector<double>(kSheet1[probe].begin(), kSheet1[probe].end()), pens[probe]});
     return chart;
@@ -39,7 +39,7 @@ Chart chart2()
 {
     constexpr uint32_t pens[4] = {0x00FFFFFF, 0x00FF00FF, 0x0000FFFF, 0x00FFFF00};
     Chart chart{QRectF(QPointF(36, 24), QPointF(897, 578)), QRectF(QPointF(5, 5), QPointF(906, 619)), 20, 2,
-                kTimes - 1, true, {}};
+                kTimes - 1, true, false, {}};
     std::vector<double> sum(kTimes - 1, 0.0);
     for (size_t i = 0; i < 4; ++i) {
         const ProbeRow& row = kSheet1[4 + i]; // probes 5 to 8
@@ -79,8 +79,9 @@ void TrendChart::paintEvent(QPaintEvent*)
     const QColor navy = look::colour(look::Navy), black(0, 0, 0);
     if (!c.chartArea.isEmpty())
         painter.fillRect(QRectF(at(c.chartArea.left(), c.chartArea.top()), at(c.chartArea.right(), c.chartArea.bottom())), navy);
-    if (c.plotFilled) {
+    if (c.plotFilled)
         painter.fillRect(plot, navy);
+    if (c.plotBorder) {
         painter.setPen(QPen(look::colour(0x00808080), 0));
         painter.drawRect(plot);
     }

@@ -27,7 +27,8 @@ struct Chart {
     double valueMax;
     double valueStep;
     int categories;         // category labels from 1:00 on
-    bool plotFilled;        // plot area navy with a grey border
+    bool plotFilled;        // plot area filled navy
+    bool plotBorder;        // a grey border round the plot area
     std::vector<Series> series;
 };
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr ListActivation kGraphChannels{1, 1200, 1210, std::nullopt, false};
+
 struct LegendSquare {
     const char* caption;
     uint32_t back;
@@ -86,8 +88,9 @@ void frmGraph_view2::OLE1_Click() { ShowScreen(12); }
 frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSelect_main"), QStringLiteral("12"), 4980, 3735)
 {
     auto channel = [](int k, int hand, int top, int captionWidth, const char* caption, uint32_t colour) {
-        return row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12)
-            .foreColour(colour);
+        Ctl c = row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12).foreColour(colour);
+        c.bold = true;
+        return c;
     };
     buildPage(*this, {
         title("Graph channel select", 420, 60, 3255),
@@ -113,22 +116,14 @@ frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSele
     onClick(QStringLiteral("Command1"), [] { Command1_Click(); });
 }
 
-void frmGraphSelect_main::Form_Activate() { ActivateListPage(1, 1200, 1210, std::nullopt, false); }
+void frmGraphSelect_main::Form_Activate() { ActivateListPage(kGraphChannels); }
 
 // Own down: the walk without caption colours, then the display and calibration setup
 // lists closed; blnMenuOpen keeps its value.
 void frmGraphSelect_main::Command2_Click()
 {
     StepRowCursor(false);
-    if (Screen* display = screenNamed(QStringLiteral("frmDisplaySetupPg1")))
-        if (auto* list = display->control<DropMenu>(QStringLiteral("cntlDropMenu1")))
-            list->setSetMenu(false);
-    if (Screen* calibration = screenNamed(QStringLiteral("frmCalSetupPg1")))
-        for (const char* name : {"cntlDropMenu1", "cntlDropMenu2"})
-            if (auto* list = calibration->control<DropMenu>(QString::fromLatin1(name))) {
-                list->setSetMenu(false);
-                list->hide();
-            }
+    closeSetupLists();
 }
 
 void frmGraphSelect_main::Command1_Click()

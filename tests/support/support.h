@@ -23,6 +23,21 @@ Screen* screenAt(int number);
 void click(const QString& name, int index = -1);
 void clickOn(QWidget* widget);
 
+// Puts a value in place for the guard's lifetime and then puts back what was there, also when
+// a check ends the test early: a screen-table entry, a shared flag.
+template <typename T>
+class Swapped {
+public:
+    Swapped(T& place, T value) : m_place(place), m_before(place) { m_place = value; }
+    ~Swapped() { m_place = m_before; }
+    Swapped(const Swapped&) = delete;
+    Swapped& operator=(const Swapped&) = delete;
+
+private:
+    T& m_place;
+    T m_before;
+};
+
 // Collects the program's messages instead of showing boxes, while it lives.
 class MessageCapture {
 public:

@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# The activation rule on a real X server, driven from outside as a user would drive it:
+# once on a desktop with a window manager (openbox) and once on a bare X server, where only
+# a press moves the focus. What the user sees is checked: the hand of a list page goes back
+# to the first row when the page's activation runs.
+#   activation_desktop.sh PROGRAM
+# Needs: xvfb xdotool x11-utils imagemagick openbox (Debian). Sets its own platform (xcb),
+# a private X server on a free display, a temporary HOME and data folder.
+set -euo pipefail
+program=${1:?usage: activation_desktop.sh PROGRAM}
+for tool in Xvfb openbox xdotool xwininfo xprop; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (run scripts/setup.sh)" >&2; exit 1; }
+done
+conv=/usr/bin/convert; [ -x "$conv" ] || conv=convert
+
+work=$(mktemp -d /tmp/activation-desktop.XXXXXX)
+pids=()
+stop_all() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  pids=()
+}
+cleanup() { stop_all; rm -rf "$work"; }
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# The desktop: 1024 x 768. Standard panel pages (332 x 249) and the single-channel screen
+# (328 x 252) stand centred; points below are relative to a page's top-left corner.
+readonly W=1024 H=768
+readonly PAGE_X=$(((W - 332) / 2)) PAGE_Y=$(((H - 249) / 2))
+readonly MAIN_X=$(((W - 328) / 2)) MAIN_Y=$(((H - 252) / 2))
+# Where the hand shows on each row: screen 11 (rows at Left 8 px), screen 60 (Left 16 px).
+declare -A HAND=([Calibration]="24 69" [Indication]="24 101" [BlowBack]="24 133"
+                 [Start]="32 77" [Cancel]="32 117")
+# Keys: the maintenance key of screen 0; Down and Enter of screen 11; Down and the own Enter
+# of screen 60; a bare spot of a page.
+readonly WRENCH="292 218" DOWN11="295 157" ENTER11="295 217" DOWN60="298 154" OWN60="296 214" BARE="154 236"
+
+phase=""
+fail() {
+  echo "FAIL [$phase]: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then
+    "$conv" x:root "$PWD/activation-desktop-failure.png" 2>/dev/null \
+      && echo "screen saved to $PWD/activation-desktop-failure.png" >&2
+  fi
+  [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
+  exit 1
+}
+
+# Polls a condition (a shell command) every 50 ms for up to 5 s.
+wait_until() {
+  local what=$1; shift
+  local i
+  for i in $(seq 100); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting for $what"
+}
+
+click_page() { # x y relative to a standard page
+  xdotool mousemove $((PAGE_X + $1)) $((PAGE_Y + $2)) click 1
+}
+
+# The hand is skin-coloured; rows without it show navy and a white diamond.
+hand_on() {
+  local x y p r g b
+  read -r x y <<<"${HAND[$1]}"
+  p="p{$((PAGE_X + x)),$((PAGE_Y + y))}"
+  read -r r g b < <("$conv" x:root -format "%[fx:int(255*$p.r)] %[fx:int(255*$p.g)] %[fx:int(255*$p.b)]\n" info: 2>/dev/null) || return 1
+  [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$g" -lt 230 ] && [ "$b" -gt 100 ] && [ "$b" -lt 190 ]
+}
+wait_hand() { wait_until "the hand on $1" hand_on "$1"; }
+
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_focus() { wait_until "the focus on window $1 ($2)" focused "$1"; }
+mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+unmapped() { ! mapped "$1"; }
+
+# The program's visible windows; the panel page on show is the one of a panel page's size.
+windows() { xdotool search --onlyvisible --class '^simpanel$' 2>/dev/null; }
+panel_window() {
+  local w size
+  for w in $(windows); do
+    size=$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    case $size in 332x249|328x252|324x249) echo "$w"; return 0 ;; esac
+  done
+  return 1
+}
+# A visible window of the program that is not in the given list.
+other_window() {
+  local w
+  for w in $(windows); do
+    [[ " $* " == *" $w "* ]] || { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# Client position and size of a window, and its frame's top and right extents (0 without a
+# window manager).
+geometry_of() {
+  local info ext
+  info=$(xwininfo -id "$1")
+  cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  cy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  cw=$(awk '/Width:/ {print $2}' <<<"$info")
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+  read -r _ frame_right frame_top _ <<<"${ext:-0 0 0 0}"
+}
+
+start_desktop() { # with_wm: yes or no
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  wait_until "the X server" test -s "$work/display"
+  export DISPLAY=:$(head -n1 "$work/display")
+  if [ "$1" = yes ]; then
+    openbox >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    wait_until "the window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+  fi
+  export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+  QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+  pids+=($!)
+  tour=$(xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
+  wait_until "the single-channel screen" panel_window >/dev/null
+  main=$(panel_window)
+  wait_focus "$main" "the single-channel screen"
+}
+
+# From screen 0 to screen 11 with the hand on "Blow Back".
+to_blow_back_on_11() {
+  xdotool mousemove $((MAIN_X + ${WRENCH% *})) $((MAIN_Y + ${WRENCH#* })) click 1
+  wait_hand Calibration
+  down_twice_on_11
+}
+down_twice_on_11() {
+  click_page $DOWN11; wait_hand Indication
+  click_page $DOWN11; wait_hand BlowBack
+}
+
+# On screen 60 with the hand on "Cancel Blow Back": the own Enter's message box, closed with
+# OK, runs no activation; the hand stays, and Down wraps it to the first row.
+message_box_runs_no_activation() {
+  local page box
+  page=$(panel_window) || fail "no panel page on show"
+  click_page $OWN60
+  wait_until "the message box" other_window "$page" "$tour" >/dev/null
+  box=$(other_window "$page" "$tour")
+  wait_focus "$box" "the message box"
+  xdotool key Return
+  wait_until "the message box to close" unmapped "$box"
+  sleep 0.3 # nothing must happen: give a wrong activation its time to show
+  hand_on Cancel || fail "closing the message box ran the page's activation"
+  click_page $DOWN60
+  wait_hand Start
+}
+
+# --- With a window manager ---------------------------------------------------------------
+phase="openbox"
+start_desktop yes
+to_blow_back_on_11
+
+# A click on the tour window's title bar, then on the panel page.
+geometry_of "$tour"
+xdotool mousemove $((cx + cw / 3)) $((cy - frame_top / 2)) click 1
+wait_focus "$tour" "the tour window, by its title bar"
+click_page $BARE
+wait_hand Calibration
+
+# The keyboard's way: the window manager moves the focus on a switcher's request, with no
+# press in the program (openbox's Alt+Tab list leaves out windows kept off the task bar, as
+# all of this program's windows are).
+down_twice_on_11
+panel=$(panel_window) || fail "no panel page on show"
+xdotool windowactivate --sync "$tour"
+wait_focus "$tour" "the tour window, by the switcher"
+xdotool windowactivate --sync "$panel"
+wait_hand Calibration
+
+# A message box opened and closed.
+down_twice_on_11
+click_page $ENTER11
+wait_hand Start
+click_page $DOWN60
+wait_hand Cancel
+message_box_runs_no_activation
+
+# The title bar, then the tour window's close box: the panel page takes over.
+click_page $DOWN60
+wait_hand Cancel
+geometry_of "$tour"
+xdotool mousemove $((cx + cw / 3)) $((cy - frame_top / 2)) click 1
+wait_focus "$tour" "the tour window, by its title bar"
+xdotool mousemove $((cx + cw + frame_right - frame_top / 2)) $((cy - frame_top / 2)) click 1
+wait_until "the tour window to close" unmapped "$tour"
+wait_hand Start
+stop_all
+echo "openbox: title bar, switcher, message box and close box: PASS"
+
+# --- A bare X server: the press watch --------------------------------------------------
+phase="bare X"
+start_desktop no
+to_blow_back_on_11
+
+# A press on the tour window's body, then on the panel page.
+geometry_of "$tour"
+xdotool mousemove $((cx + 100)) $((cy + 180)) click 1
+wait_focus "$tour" "the tour window, by a press"
+click_page $BARE
+wait_hand Calibration
+
+down_twice_on_11
+click_page $ENTER11
+wait_hand Start
+click_page $DOWN60
+wait_hand Cancel
+message_box_runs_no_activation
+stop_all
+echo "bare X: press on the tour window and message box: PASS"
