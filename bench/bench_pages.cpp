@@ -128,6 +128,10 @@ int measureHere(int argc, char* argv[])
     put("key-first", QStringLiteral("frmMaint_main"), clickKey("cmdMaint_menu1", "frmMaint_main"));
     put("key-later", QStringLiteral("main_screen_view1"), clickKey("cmdDoorReject1", "main_screen_view1"));
     put("key-later", QStringLiteral("frmMaint_main"), clickKey("cmdMaint_menu1", "frmMaint_main"));
+    // The Down key moves the row markers and closes every drop menu of the program, on pages
+    // never shown too: timed to the menu page's next frame.
+    put("down-first", QStringLiteral("frmMaint_main"), clickKey("cmdDownArrow21", "frmMaint_main"));
+    put("down-later", QStringLiteral("frmMaint_main"), clickKey("cmdDownArrow21", "frmMaint_main"));
     clickKey("cmdDoorReject1", "main_screen_view1");
 
     // Every registered page: its first showing, then, after screen 0, a later one.
@@ -179,6 +183,7 @@ void report(const char* where, const Figures& figures, int runs)
         const char* title;
         double goal;
     } kinds[] = {{"key-first", "key click, first showing", 16}, {"key-later", "key click, later showing", 8},
+                 {"down-first", "Down key, first press", 16}, {"down-later", "Down key, later press", 8},
                  {"first", "every page, first showing", 16}, {"later", "every page, later showing", 8}};
     for (const auto& kind : kinds) {
         const auto found = figures.find(kind.what);
