@@ -4,6 +4,7 @@
 #include "module1.h"
 #include "screen.h"
 #include "ui.h"
+#include "widgets.h"
 
 #include <QLabel>
 
@@ -33,7 +34,7 @@ void showDiamond(Screen* page, int k, bool shown) { setShown(page, "Image2", k, 
 
 void setCaptionColour(Screen* page, int k, uint32_t colour)
 {
-    if (QLabel* caption = page ? page->label(QStringLiteral("Label2"), k) : nullptr) {
+    if (QLabel* caption = page ? page->control<QLabel>(QStringLiteral("Label2"), k) : nullptr) {
         QPalette p = caption->palette();
         p.setColor(QPalette::WindowText, look::colour(colour));
         caption->setPalette(p);
@@ -87,6 +88,56 @@ void StepRowCursor(bool captions)
     showHand(page, state.intRowCursor, true);
     if (captions)
         setCaptionColour(page, state.intRowCursor, look::Orange);
+}
+
+void ActivateListPage(const ListActivation& list)
+{
+    ActivateListPage(list.step, list.first, list.last, list.returnScreen, list.colourFirst);
+}
+
+void runOwnEnter(Screen& page, const OwnEnter& enter)
+{
+    if (enter.picksRow)
+        PickSelectedRow();
+    Module1& state = shared();
+    const int16_t row = enter.picksRow ? state.intEnterTarget : state.intRowCursor;
+    for (const EnterRule& rule : enter.rules) {
+        if (rule.row != kAnyRow && rule.row != row)
+            continue;
+        QStringList texts;
+        for (const char* text : rule.texts)
+            if (text)
+                texts << QString::fromUtf8(text);
+        switch (rule.does) {
+        case EnterDoes::Nothing:
+            break;
+        case EnterDoes::ShowRow:
+            ShowScreen(state.intRowCursor);
+            break;
+        case EnterDoes::ShowScreen:
+            ShowScreen(rule.number);
+            break;
+        case EnterDoes::EnterNumber:
+            ShowScreen(rule.row);
+            state.intNumField = rule.number;
+            state.strNumUnits = texts.value(0);
+            break;
+        case EnterDoes::Message:
+            DemoMessage(texts);
+            break;
+        case EnterDoes::ToggleList: {
+            const OptionList& list = rule.list;
+            const int index = list.index == kSelectedRowList ? state.intRowCursor : list.index;
+            ToggleDropMenu(page.control<DropMenu>(QString::fromLatin1(list.name), index), texts, list.control);
+            // Opening one list hides the other, whose rows and the flag stay as they are.
+            if (list.hidesOnOpen && state.blnMenuOpen)
+                if (QWidget* other = page.control(QString::fromLatin1(list.hidesOnOpen)))
+                    other->hide();
+            break;
+        }
+        }
+        return;
+    }
 }
 
 void PickSelectedRow()

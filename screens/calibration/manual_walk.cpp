@@ -25,11 +25,11 @@ Ctl instruction(const char* name, int left, int top, int width, int height, cons
 }
 
 // The three list-page activations of the walk pages 22 to 26.
-constexpr ListActivation kChoiceList{1, 23, 24, true};
-constexpr ListActivation kSpanCheckList{2, 25, 29, true};
-constexpr ListActivation kZeroCheckList{1, 26, 28, true};
-constexpr ListActivation kSpanValveList{-3, 30, 27, true};
-constexpr ListActivation kZeroValveList{-4, 31, 27, true};
+constexpr ListActivation kChoiceList{1, 23, 24, std::nullopt, true};
+constexpr ListActivation kSpanCheckList{2, 25, 29, std::nullopt, true};
+constexpr ListActivation kZeroCheckList{1, 26, 28, std::nullopt, true};
+constexpr ListActivation kSpanValveList{-3, 30, 27, std::nullopt, true};
+constexpr ListActivation kZeroValveList{-4, 31, 27, std::nullopt, true};
 
 // The calibration-finished page's two states.
 struct FinishedLook {
@@ -171,11 +171,11 @@ void frmManCalDetailPg10::SetFinishedState(FinishedState state)
     m_state = look.state;
     control<QCheckBox>(QStringLiteral("Check1"))->setChecked(look.check1);
     control<QCheckBox>(QStringLiteral("Check2"))->setChecked(look.check2);
-    label(QStringLiteral("Label5"))->setText(QString::fromLatin1(look.label5));
+    control<QLabel>(QStringLiteral("Label5"))->setText(QString::fromLatin1(look.label5));
     for (const char* part : {"Image1", "Image2", "Label2"})
         control(QString::fromLatin1(part), look.unusedRow)->hide();
     // The row in use shows its caption and its diamond until the activation selects a row.
-    label(QStringLiteral("Label2"), look.nextRow)->show();
+    control<QLabel>(QStringLiteral("Label2"), look.nextRow)->show();
     control(QStringLiteral("Image1"), look.nextRow)->hide();
     control(QStringLiteral("Image2"), look.nextRow)->show();
 }
@@ -183,6 +183,6 @@ void frmManCalDetailPg10::SetFinishedState(FinishedState state)
 void frmManCalDetailPg10::Form_Activate()
 {
     const FinishedLook& look = finishedLook(m_state);
-    textBox(QStringLiteral("Text9"))->setText(channelBoxText());
-    ActivateListPage(look.step, look.nextRow, kEndRow, std::nullopt, true);
+    control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
+    ActivateListPage({look.step, look.nextRow, kEndRow, std::nullopt, true});
 }

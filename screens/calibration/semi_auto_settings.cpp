@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr ListActivation kSettingsList{-3, 37, 34, std::nullopt, true};
+
 // A setting read on activation and the value box it goes into.
 struct SettingLine {
     const char* field;
@@ -38,13 +40,13 @@ frmSemiCalDetailPg2::frmSemiCalDetailPg2()
     buildPage(*this, {
         title("Semi Auto Calibration", 780, 120, 3615),
         rule(840, 480, 3720).named("Line2"),
-        ::label("Label6", 240, 600, 2655, 375, "Check Settings").pt(12),
+        label("Label6", 240, 600, 2655, 375, "Check Settings").pt(12),
         settingLabel("Label3", 480, 960, 2655, "Zero Gas Conc:"),
         settingLabel("Label4", 480, 1320, 2055, "Span Gas Conc:"),
         settingLabel("Label5", 480, 1680, 2655, "Cal Time:"),
         row(37, 240, 2280, 2775, "Start Calibration"),
         boldRow(34, 240, 2760, "Cancel Calibration"),
-        ::textBox("Text9", 60, 60, 735, 405).pt(13.5),
+        textBox("Text9", 60, 60, 735, 405).pt(13.5),
         valueBox("Text1", 2460, 1020, 495),
         unitBox("Text4", 3060, 1020, "%O2"),
         valueBox("Text2", 2460, 1380, 615),
@@ -60,14 +62,14 @@ frmSemiCalDetailPg2::frmSemiCalDetailPg2()
 
 void frmSemiCalDetailPg2::Form_Activate()
 {
-    ActivateListPage(-3, 37, 34, std::nullopt, true);
-    textBox(QStringLiteral("Text9"))->setText(channelBoxText());
+    ActivateListPage(kSettingsList);
+    control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
     QStringList fields;
     for (const SettingLine& line : kSettingLines)
         fields << QString::fromLatin1(line.field);
     // One access; a field that cannot be read leaves its box empty, and the page goes on.
     const std::vector<std::optional<QString>> values = readSettings(fields);
     for (size_t i = 0; i < kSettingLines.size(); ++i)
-        textBox(QString::fromLatin1(kSettingLines[i].valueBox))
+        control<TextBox>(QString::fromLatin1(kSettingLines[i].valueBox))
             ->setText(i < values.size() && values[i] ? *values[i] : QString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the calibration walk pages share: the channel box text and a list page whose activation
 // writes its channel box and then selects its first row.
+#include "list_pages.h"
 #include "page_builder.h"
 #include "screen.h"
 
@@ -12,17 +13,6 @@ QString channelBoxText();
 
 // A list row with a long caption: 12 pt bold, 3495 wide.
 Ctl boldRow(int k, int x, int y, const char* caption);
-
-// A list page's activation row: step, first row, last row; no return screen.
-struct ListActivation {
-    int16_t step;
-    int16_t first;
-    int16_t last;
-    bool colourFirst;
-};
-
-// Activates the list of the page by its row.
-void activateList(const ListActivation& list);
 
 // A page of the manual walk: activation writes Text9, then activates its list.
 class WalkPage : public Screen {

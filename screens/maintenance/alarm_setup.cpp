@@ -8,20 +8,15 @@
 
 namespace {
 
-Ctl bold(Ctl c)
-{
-    c.bold = true;
-    return c;
-}
-
 // ---- "Alarm setup" (103) ----
 
 constexpr EnterRule kAlarmSetupEnter[] = {
     {312, EnterDoes::ShowRow},
     {313, EnterDoes::Nothing},
     {314, EnterDoes::ShowRow},
-    {315, EnterDoes::ToggleList, "Yes", "No"},
+    {315, EnterDoes::ToggleList, {"Yes", "No"}, 0, {.index = 1}},
 };
+constexpr ListPage kAlarmSetup{{1, 312, 315, 100, true}, {true, kAlarmSetupEnter}};
 
 // ---- the set-point tables (314, 315, 316) ----
 
@@ -72,9 +67,9 @@ frmAlarmSetupPg1::frmAlarmSetupPg1()
         row(312, 60, 780, 1335, "Hysteresis"),
         row(313, 60, 1260, 1755, "Contact delay"),
         row(314, 120, 1740, 1455, "Set Point"),
-        bold(row(315, 120, 2220, 2355, "Except Alarm Channel")).pt(9.75),
-        ::label("Label2", 1, 2220, 840, 735, 315, "2 sec").pt(9.75),
-        ::label("Label2", 0, 3240, 2220, 495, 315, "No").pt(9.75),
+        row(315, 120, 2220, 2355, "Except Alarm Channel").boldFace().pt(9.75),
+        label("Label2", 1, 2220, 840, 735, 315, "2 sec").pt(9.75),
+        label("Label2", 0, 3240, 2220, 495, 315, "No").pt(9.75),
         key("cmdHomekey", 3960, 0),
         key("cmdDoorReject", 3960, 960),
         key("cmdDownArrow2", 3960, 1800),
@@ -84,12 +79,9 @@ frmAlarmSetupPg1::frmAlarmSetupPg1()
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmAlarmSetupPg1::Form_Activate() { ActivateListPage(1, 312, 315, 100, true); }
+void frmAlarmSetupPg1::Form_Activate() { ActivateListPage(kAlarmSetup.activation); }
 
-void frmAlarmSetupPg1::Command1_Click()
-{
-    enterOnSelectedRow(kAlarmSetupEnter, control<DropMenu>(QStringLiteral("cntlDropMenu1"), 1));
-}
+void frmAlarmSetupPg1::Command1_Click() { runOwnEnter(*this, kAlarmSetup.enter); }
 
 // Screen 314 carries the Tag "315", as the second set-point table does.
 frmAlarmSetupPg2::frmAlarmSetupPg2()

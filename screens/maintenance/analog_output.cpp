@@ -9,16 +9,10 @@
 
 namespace {
 
-Ctl bold(Ctl c)
-{
-    c.bold = true;
-    return c;
-}
-
 // A value label beside a row caption: white 9.75 pt bold, its caption never changes.
 Ctl valueLabel(int index, int left, int top, int width, const char* text)
 {
-    return ::label("Label2", index, left, top, width, 315, text).pt(9.75);
+    return label("Label2", index, left, top, width, 315, text).pt(9.75);
 }
 
 // ---- "mA- output setup" (102) ----
@@ -26,9 +20,10 @@ Ctl valueLabel(int index, int left, int top, int width, const char* text)
 constexpr EnterRule kOutputSetupEnter[] = {
     {310, EnterDoes::ShowRow},
     {311, EnterDoes::ShowRow},
-    {312, EnterDoes::Message, " The output damping value may be set in this area"},
-    {313, EnterDoes::ToggleList, "Wet", "Dry"},
+    {312, EnterDoes::Message, {" The output damping value may be set in this area"}},
+    {313, EnterDoes::ToggleList, {"Wet", "Dry"}},
 };
+constexpr ListPage kOutputSetup{{1, 310, 313, 100, true}, {true, kOutputSetupEnter}};
 
 // ---- "mA-output preset" (311) ----
 
@@ -55,7 +50,11 @@ constexpr PresetRow kPresetRows[] = {
     {919, "Preset Value", 3300, 1455, 9.75, "Text3", "4.0mA", 2940, 3360, 795},
 };
 
-constexpr const char* kPresetMessage = "Analog output hold presets are user configurable from this menu";
+// On any row: the demonstration message; the page stays as it was.
+constexpr EnterRule kPresetEnter[] = {
+    {kAnyRow, EnterDoes::Message, {"Analog output hold presets are user configurable from this menu"}},
+};
+constexpr ListPage kPreset{{1, 912, 919, 102, true}, {true, kPresetEnter}};
 
 // ---- the output range tables (310, 312, 313) ----
 
@@ -99,30 +98,6 @@ void activateRangeTable() { shared().intReturnScreen = 102; }
 
 } // namespace
 
-void enterOnSelectedRow(std::span<const EnterRule> rules, DropMenu* list)
-{
-    PickSelectedRow();
-    const Module1& state = shared();
-    for (const EnterRule& rule : rules) {
-        if (rule.row != state.intEnterTarget)
-            continue;
-        switch (rule.does) {
-        case EnterDoes::Nothing:
-            break;
-        case EnterDoes::ShowRow:
-            ShowScreen(state.intRowCursor);
-            break;
-        case EnterDoes::Message:
-            DemoMessage({QString::fromUtf8(rule.first)});
-            break;
-        case EnterDoes::ToggleList:
-            ToggleDropMenu(list, {QString::fromUtf8(rule.first), QString::fromUtf8(rule.second)});
-            break;
-        }
-        return;
-    }
-}
-
 Page staticTablePage(const StaticTable& table)
 {
     Page page = {
@@ -130,14 +105,14 @@ Page staticTablePage(const StaticTable& table)
         rule(240, 480, 3660).named("Line2"),
     };
     for (const TableLabel& l : table.rowLabels)
-        page.push_back(::label("Label2", l.index, l.left, l.top, l.width, l.height, l.text).pt(9.75).aligned(l.align));
+        page.push_back(label("Label2", l.index, l.left, l.top, l.width, l.height, l.text).pt(9.75).aligned(l.align));
     for (size_t c = 0; c < table.columns.size(); ++c) {
         const TableColumn& column = table.columns[c];
-        page.push_back(::label("Label2", column.head, column.headLeft, table.headTop, column.headWidth,
+        page.push_back(label("Label2", column.head, column.headLeft, table.headTop, column.headWidth,
                                column.headHeight, table.heads[c])
                            .pt(12));
         for (int r = 0; r < 4; ++r)
-            page.push_back(::label("Label2", column.cells[r], r < 2 ? column.upperLeft : column.lowerLeft,
+            page.push_back(label("Label2", column.cells[r], r < 2 ? column.upperLeft : column.lowerLeft,
                                    table.cellTops[r], 315, 255, table.cellTexts[r])
                                .pt(9.75)
                                .centred());
@@ -171,12 +146,9 @@ frmAOSetupPg1::frmAOSetupPg1() : Screen(QStringLiteral("frmAOSetupPg1"), QString
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmAOSetupPg1::Form_Activate() { ActivateListPage(1, 310, 313, 100, true); }
+void frmAOSetupPg1::Form_Activate() { ActivateListPage(kOutputSetup.activation); }
 
-void frmAOSetupPg1::Command1_Click()
-{
-    enterOnSelectedRow(kOutputSetupEnter, control<DropMenu>(QStringLiteral("cntlDropMenu1")));
-}
+void frmAOSetupPg1::Command1_Click() { runOwnEnter(*this, kOutputSetup.enter); }
 
 frmAOSetupPg5::frmAOSetupPg5() : Screen(QStringLiteral("frmAOSetupPg5"), QStringLiteral("311"), 4980, 3735)
 {
@@ -187,13 +159,13 @@ frmAOSetupPg5::frmAOSetupPg5() : Screen(QStringLiteral("frmAOSetupPg5"), QString
     for (const PresetRow& r : kPresetRows) {
         const bool first = r.key == kPresetRows[0].key;
         const int handTop = r.captionTop - 60;
-        Ctl caption = bold(row(r.key, 60, handTop, r.captionWidth, r.caption))
+        Ctl caption = row(r.key, 60, handTop, r.captionWidth, r.caption).boldFace()
                           .pt(r.points)
                           .captionAt(first ? 660 : 780, 60)
                           .diamondLower(first ? 0 : 60)
                           .captionHeight(315);
         page.push_back(caption);
-        page.push_back(::textBox(r.box, r.boxLeft, r.boxTop, r.boxWidth, 315, r.text));
+        page.push_back(textBox(r.box, r.boxLeft, r.boxTop, r.boxWidth, 315, r.text));
     }
     page.push_back(key("cmdHomekey", 3960, 0));
     page.push_back(key("cmdDoorReject", 3960, 900));
@@ -203,14 +175,9 @@ frmAOSetupPg5::frmAOSetupPg5() : Screen(QStringLiteral("frmAOSetupPg5"), QString
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmAOSetupPg5::Form_Activate() { ActivateListPage(1, 912, 919, 102, true); }
+void frmAOSetupPg5::Form_Activate() { ActivateListPage(kPreset.activation); }
 
-// On any row: the demonstration message; the page stays as it was.
-void frmAOSetupPg5::Command1_Click()
-{
-    PickSelectedRow();
-    DemoMessage({QString::fromUtf8(kPresetMessage)});
-}
+void frmAOSetupPg5::Command1_Click() { runOwnEnter(*this, kPreset.enter); }
 
 frmAOSetupPg2::frmAOSetupPg2() : Screen(QStringLiteral("frmAOSetupPg2"), QStringLiteral("310"), 4980, 3735)
 {

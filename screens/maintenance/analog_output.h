@@ -1,33 +1,12 @@
 #pragma once
 // The analog-output pages of "Commissioning": "mA- output setup" (102), the output preset page
 // (311) and the three static output range tables (310, 312, 313). The alarm pages
-// (alarm_setup.h) share the own-Enter shape and the static table layout declared here.
+// (alarm_setup.h) share the static table layout declared here.
 #include "page_builder.h"
 #include "screen.h"
 
 #include <cstdint>
 #include <span>
-
-class DropMenu;
-
-// What a setup page's own Enter does on the selected row.
-enum class EnterDoes {
-    Nothing,
-    ShowRow,    // show the screen registered under the row key
-    Message,    // the demonstration message with the line `first`
-    ToggleList, // open or close the page's option list with the texts `first`, `second`
-};
-
-struct EnterRule {
-    int16_t row;
-    EnterDoes does;
-    const char* first = nullptr;
-    const char* second = nullptr;
-};
-
-// The own Enter of a setup page: the own-Enter start, then what the rule of the selected row
-// says (a row without a rule does nothing). `list` is the page's option list.
-void enterOnSelectedRow(std::span<const EnterRule> rules, DropMenu* list);
 
 // The static tables (range and set-point pages): labels of the control array Label2 that
 // never change, under a title and rule, with the small arrow keys, Home, Back and an own Enter

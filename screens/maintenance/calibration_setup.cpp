@@ -16,9 +16,7 @@ constexpr int16_t kSetupPage = 82;
 // The rows of these pages: 12 pt bold captions.
 Ctl setupRow(int k, int x, int y, int captionWidth, const char* caption)
 {
-    Ctl c = row(k, x, y, captionWidth, caption).pt(12);
-    c.bold = true;
-    return c;
+    return row(k, x, y, captionWidth, caption).pt(12).boldFace();
 }
 
 // A value or unit box of the calibration setup page.
@@ -27,28 +25,27 @@ Ctl valueBox(const char* name, int left, int top, int width, const char* text)
     return textBox(name, left, top, width, 285, text);
 }
 
-// The rows of screen 82 that open an option list; opening one hides the page's other list.
-struct OptionRow {
-    int16_t row;
-    const char* list;
-    const char* otherList;
-    std::array<const char*, 3> texts;
-};
-constexpr std::array<OptionRow, 2> kOptionRows{{
-    {907, "cntlDropMenu1", "cntlDropMenu2", {"Manual", "Semi-Auto", "Auto"}},
-    {908, "cntlDropMenu2", "cntlDropMenu1", {"Both", "Span", "Zero"}},
-}};
+constexpr int16_t kTimingRow = 911;
 
-// The rows of screen 82 edited on the number-entry screen, shown under the row key.
-struct NumberRow {
-    int16_t row;
-    int16_t field; // position in "Main Menu"
-    const char* units;
+// The own Enter of screen 82: two rows open an option list, and opening one hides the page's
+// other list; two rows are edited on the number-entry screen, shown under the row key; the
+// timing row leads to screen 91.
+constexpr EnterRule kSetupEnter[] = {
+    {907, EnterDoes::ToggleList, {"Manual", "Semi-Auto", "Auto"}, 0,
+     {.name = "cntlDropMenu1", .hidesOnOpen = "cntlDropMenu2"}},
+    {908, EnterDoes::ToggleList, {"Both", "Span", "Zero"}, 0,
+     {.name = "cntlDropMenu2", .hidesOnOpen = "cntlDropMenu1"}},
+    {909, EnterDoes::EnterNumber, {"% O2"}, 32},
+    {910, EnterDoes::EnterNumber, {"% O2"}, 33},
+    {kTimingRow, EnterDoes::ShowScreen, {}, 91},
 };
-constexpr std::array<NumberRow, 2> kNumberRows{{
-    {909, 32, "% O2"},
-    {910, 33, "% O2"},
-}};
+constexpr ListPage kSetup{{1, 907, kTimingRow, kSetupPage, true}, {true, kSetupEnter}};
+
+// Screen 91: on any row the own Enter shows the demonstration message; nothing else changes.
+constexpr EnterRule kTimingEnter[] = {
+    {kAnyRow, EnterDoes::Message, {"Calibration timing data is user configurable"}},
+};
+constexpr ListPage kTiming{{1, 912, 916, kSetupPage, true}, {false, kTimingEnter}};
 
 // The settings read on every activation of screen 82 and the boxes they go into.
 struct SettingBox {
@@ -59,8 +56,6 @@ constexpr std::array<SettingBox, 2> kSettingBoxes{{
     {"Zero Gas", "txtZeroGasVal"},
     {"Span Gas", "txtSpanGasVal"},
 }};
-
-constexpr int16_t kTimingRow = 911;
 
 } // namespace
 
@@ -94,54 +89,22 @@ frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStr
 
 void frmCalSetupPg1::Form_Activate()
 {
-    ActivateListPage(1, 907, kTimingRow, kSetupPage, true);
+    ActivateListPage(kSetup.activation);
     QStringList fields;
     for (const SettingBox& setting : kSettingBoxes)
         fields << QString::fromLatin1(setting.field);
     // One access; a field that cannot be read leaves its box empty and the page goes on.
     const std::vector<std::optional<QString>> values = readSettings(fields);
     for (size_t i = 0; i < kSettingBoxes.size(); ++i)
-        textBox(QString::fromLatin1(kSettingBoxes[i].box))->setText(i < values.size() && values[i] ? *values[i] : QString());
+        control<TextBox>(QString::fromLatin1(kSettingBoxes[i].box))->setText(i < values.size() && values[i] ? *values[i] : QString());
 }
 
-void frmCalSetupPg1::Command1_Click()
-{
-    PickSelectedRow();
-    Module1& state = shared();
-    const int16_t target = state.intEnterTarget;
-
-    for (const OptionRow& option : kOptionRows) {
-        if (option.row != target)
-            continue;
-        QStringList texts;
-        for (const char* text : option.texts)
-            texts << QString::fromUtf8(text);
-        ToggleDropMenu(control<DropMenu>(QString::fromLatin1(option.list)), texts);
-        // Opening one list hides the other, whose rows and the flag stay as they are.
-        if (state.blnMenuOpen)
-            if (QWidget* other = control(QString::fromLatin1(option.otherList)))
-                other->hide();
-        return;
-    }
-
-    for (const NumberRow& number : kNumberRows) {
-        if (number.row != target)
-            continue;
-        // The number-entry screen's activation runs after this handler and reads both values.
-        ShowScreen(number.row);
-        state.intNumField = number.field;
-        state.strNumUnits = QString::fromUtf8(number.units);
-        return;
-    }
-
-    if (target == kTimingRow)
-        ShowScreen(QString::number(target).left(2).toInt()); // "911" leads to screen 91
-}
+void frmCalSetupPg1::Command1_Click() { runOwnEnter(*this, kSetup.enter); }
 
 frmCalSetupPg2::frmCalSetupPg2() : Screen(QStringLiteral("frmCalSetupPg2"), QStringLiteral("91"), 4980, 3735)
 {
     auto timingBox = [](const char* name, int left, int top, int width, const char* text) {
-        return ::textBox(name, left, top, width, 315, text);
+        return textBox(name, left, top, width, 315, text);
     };
     buildPage(*this, {
         title("Calibration timing", 840, 60, 2535),
@@ -164,10 +127,6 @@ frmCalSetupPg2::frmCalSetupPg2() : Screen(QStringLiteral("frmCalSetupPg2"), QStr
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmCalSetupPg2::Form_Activate() { ActivateListPage(1, 912, 916, kSetupPage, true); }
+void frmCalSetupPg2::Form_Activate() { ActivateListPage(kTiming.activation); }
 
-// On any row: the demonstration message; nothing else changes.
-void frmCalSetupPg2::Command1_Click()
-{
-    DemoMessage({QStringLiteral("Calibration timing data is user configurable")});
-}
+void frmCalSetupPg2::Command1_Click() { runOwnEnter(*this, kTiming.enter); }

@@ -4,64 +4,29 @@
 #include "page_builder.h"
 #include "ui.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace {
 
-// How a check page is activated and what its own Enter says, on any row.
-struct CheckPageRule {
-    const char* screen;
-    int16_t step, first, last;
-    std::optional<int16_t> returnScreen;
-    bool colourFirst;
-    std::array<const char*, 2> lines; // the second may be absent
+// Each check page's own Enter answers on any row with the page's demonstration message.
+constexpr EnterRule kBlowBackEnter[] = {
+    {kAnyRow, EnterDoes::Message, {" The blow back procedure can be activated from this screen"}},
 };
-
-constexpr CheckPageRule kCheckPages[] = {
-    {"frmBlowbk_main", 1, 61, 62, std::nullopt, true,
-     {" The blow back procedure can be activated from this screen", nullptr}},
-    {"frmAOChkPg1", 1, 830, 840, 80, true, {"The analog outputs may be tested from this display", nullptr}},
-    {"frmDOChkPg1", 1, 830, 833, 80, true,
-     {"The different alarm and calibration relays", "can be turned on and off from this page"}},
+constexpr EnterRule kOutputCheckEnter[] = {
+    {kAnyRow, EnterDoes::Message, {"The analog outputs may be tested from this display"}},
 };
-
-const CheckPageRule& ruleOf(const Screen& page)
-{
-    for (const CheckPageRule& rule : kCheckPages)
-        if (page.objectName() == QLatin1String(rule.screen))
-            return rule;
-    // Every check page is built from a row of the table above; a page without one is a fault
-    // of the program, which stops here rather than go on with no rule.
-    qFatal("check page %s has no row in the check-page table", qPrintable(page.objectName()));
-}
-
-void activate(const Screen& page)
-{
-    const CheckPageRule& rule = ruleOf(page);
-    ActivateListPage(rule.step, rule.first, rule.last, rule.returnScreen, rule.colourFirst);
-}
-
-void answer(const Screen& page)
-{
-    QStringList lines;
-    for (const char* line : ruleOf(page).lines)
-        if (line)
-            lines << QString::fromUtf8(line);
-    DemoMessage(lines);
-}
-
-Ctl bold(Ctl c)
-{
-    c.bold = true;
-    return c;
-}
+constexpr EnterRule kContactCheckEnter[] = {
+    {kAnyRow, EnterDoes::Message, {"The different alarm and calibration relays", "can be turned on and off from this page"}},
+};
+constexpr ListPage kBlowBack{{1, 61, 62, std::nullopt, true}, {false, kBlowBackEnter}};
+constexpr ListPage kOutputCheck{{1, 830, 840, 80, true}, {false, kOutputCheckEnter}};
+constexpr ListPage kContactCheck{{1, 830, 833, 80, true}, {false, kContactCheckEnter}};
 
 // A caption of the output check pages: 12 point bold, standing 60 below its hand.
 Ctl checkRow(int k, int x, int y, int captionDx, int captionWidth, const char* caption)
 {
-    return bold(row(k, x, y, captionWidth, caption).pt(12)).captionAt(captionDx, 60);
+    return row(k, x, y, captionWidth, caption).pt(12).boldFace().captionAt(captionDx, 60);
 }
 
 } // namespace
@@ -81,8 +46,8 @@ frmBlowbk_main::frmBlowbk_main() : Screen(QStringLiteral("frmBlowbk_main"), QStr
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmBlowbk_main::Form_Activate() { activate(*this); }
-void frmBlowbk_main::Command1_Click() { answer(*this); }
+void frmBlowbk_main::Form_Activate() { ActivateListPage(kBlowBack.activation); }
+void frmBlowbk_main::Command1_Click() { runOwnEnter(*this, kBlowBack.enter); }
 
 frmAOChkPg1::frmAOChkPg1() : Screen(QStringLiteral("frmAOChkPg1"), QStringLiteral("85"), 4980, 3735)
 {
@@ -109,8 +74,8 @@ frmAOChkPg1::frmAOChkPg1() : Screen(QStringLiteral("frmAOChkPg1"), QStringLitera
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmAOChkPg1::Form_Activate() { activate(*this); }
-void frmAOChkPg1::Command1_Click() { answer(*this); }
+void frmAOChkPg1::Form_Activate() { ActivateListPage(kOutputCheck.activation); }
+void frmAOChkPg1::Command1_Click() { runOwnEnter(*this, kOutputCheck.enter); }
 
 frmDOChkPg1::frmDOChkPg1() : Screen(QStringLiteral("frmDOChkPg1"), QStringLiteral("86"), 4980, 3735)
 {
@@ -129,5 +94,5 @@ frmDOChkPg1::frmDOChkPg1() : Screen(QStringLiteral("frmDOChkPg1"), QStringLitera
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmDOChkPg1::Form_Activate() { activate(*this); }
-void frmDOChkPg1::Command1_Click() { answer(*this); }
+void frmDOChkPg1::Form_Activate() { ActivateListPage(kContactCheck.activation); }
+void frmDOChkPg1::Command1_Click() { runOwnEnter(*this, kContactCheck.enter); }

@@ -1,13 +1,10 @@
 #include "display_setup.h"
 
 #include "list_pages.h"
-#include "module1.h"
 #include "page_builder.h"
 #include "settings_database.h"
 #include "ui.h"
 #include "widgets.h"
-
-#include <array>
 
 namespace {
 
@@ -21,7 +18,21 @@ constexpr int16_t kAutoReturnField = 40;
 constexpr char kAutoReturnUnits[] = "min";
 constexpr char kAutoReturnSetting[] = "Display Auto return time";
 
-constexpr std::array<const char*, 2> kLanguages{"English", "Japanese"};
+// The own Enter of screen 81; the language list opens and closes its rows only, its control
+// stays shown.
+constexpr EnterRule kDisplaySetupEnter[] = {
+    {kTrendGraphRow, EnterDoes::ShowRow},
+    {kAutoReturnRow, EnterDoes::EnterNumber, {kAutoReturnUnits}, kAutoReturnField},
+    {kLanguageRow, EnterDoes::ToggleList, {"English", "Japanese"}, 0, {.control = ListControl::StaysShown}},
+};
+constexpr ListPage kDisplaySetup{{1, kTrendGraphRow, kLanguageRow, kDisplaySetupPage, true}, {true, kDisplaySetupEnter}};
+
+// Screen 92: no return screen, so intReturnScreen keeps the display setup page's number; on any
+// row the own Enter shows the demonstration message and nothing else changes.
+constexpr EnterRule kTrendGraphEnter[] = {
+    {kAnyRow, EnterDoes::Message, {"The trend plot screen may be configured from this display"}},
+};
+constexpr ListPage kTrendGraph{{1, 821, 823, std::nullopt, true}, {false, kTrendGraphEnter}};
 
 // A value or unit box of the display pages: 12 pt bold.
 Ctl valueBox(const char* name, int left, int top, int width, const char* text)
@@ -56,38 +67,13 @@ frmDisplaySetupPg1::frmDisplaySetupPg1()
 
 void frmDisplaySetupPg1::Form_Activate()
 {
-    ActivateListPage(1, kTrendGraphRow, kLanguageRow, kDisplaySetupPage, true);
+    ActivateListPage(kDisplaySetup.activation);
     // One access; a field that cannot be read leaves the box empty and the page goes on.
     const std::vector<std::optional<QString>> values = readSettings({QString::fromLatin1(kAutoReturnSetting)});
-    textBox(QStringLiteral("txtAutoRtnTm"))->setText(!values.empty() && values[0] ? *values[0] : QString());
+    control<TextBox>(QStringLiteral("txtAutoRtnTm"))->setText(!values.empty() && values[0] ? *values[0] : QString());
 }
 
-void frmDisplaySetupPg1::Command1_Click()
-{
-    PickSelectedRow();
-    Module1& state = shared();
-    switch (state.intEnterTarget) {
-    case kTrendGraphRow:
-        ShowScreen(kTrendGraphRow);
-        break;
-    case kAutoReturnRow:
-        // The number-entry screen's activation runs after this handler and reads both values.
-        ShowScreen(kAutoReturnRow);
-        state.intNumField = kAutoReturnField;
-        state.strNumUnits = QString::fromLatin1(kAutoReturnUnits);
-        break;
-    case kLanguageRow: {
-        // The language list opens and closes its rows only; the control stays shown.
-        QStringList languages;
-        for (const char* language : kLanguages)
-            languages << QString::fromLatin1(language);
-        ToggleDropMenu(control<DropMenu>(QStringLiteral("cntlDropMenu1")), languages, ListControl::StaysShown);
-        break;
-    }
-    default:
-        break;
-    }
-}
+void frmDisplaySetupPg1::Command1_Click() { runOwnEnter(*this, kDisplaySetup.enter); }
 
 frmDisplaySetUpPg2::frmDisplaySetUpPg2()
     : Screen(QStringLiteral("frmDisplaySetUpPg2"), QStringLiteral("82"), 4980, 3735)
@@ -95,7 +81,7 @@ frmDisplaySetUpPg2::frmDisplaySetUpPg2()
     buildPage(*this, {
         title("Trend graph", 720, 180, 2535).pt(18),
         rule(360, 660, 3480, 2).named("Line2"),
-        ::label("Label3", 180, 1740, 915, 315, "Scale").pt(12),
+        label("Label3", 180, 1740, 915, 315, "Scale").pt(12),
         row(821, 0, 900, 2115, "Sample interval"),
         row(822, 60, 2100, 1695, "Upper limit:"),
         row(823, 60, 2700, 1575, "Lower limit:"),
@@ -111,11 +97,6 @@ frmDisplaySetUpPg2::frmDisplaySetUpPg2()
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-// No return screen: intReturnScreen keeps the display setup page's number.
-void frmDisplaySetUpPg2::Form_Activate() { ActivateListPage(1, 821, 823, std::nullopt, true); }
+void frmDisplaySetUpPg2::Form_Activate() { ActivateListPage(kTrendGraph.activation); }
 
-// On any row: the demonstration message; nothing else changes.
-void frmDisplaySetUpPg2::Command1_Click()
-{
-    DemoMessage({QStringLiteral("The trend plot screen may be configured from this display")});
-}
+void frmDisplaySetUpPg2::Command1_Click() { runOwnEnter(*this, kTrendGraph.enter); }

@@ -4,6 +4,16 @@
 #include "page_builder.h"
 #include "ui.h"
 
+namespace {
+
+// On any row the own Enter shows the demonstration message; nothing else changes.
+constexpr EnterRule kIndicationCheckEnter[] = {
+    {kAnyRow, EnterDoes::Message, {"Detector indication check may be activated from this screen"}},
+};
+constexpr ListPage kIndicationCheck{{1, 41, 42, std::nullopt, true}, {false, kIndicationCheckEnter}};
+
+} // namespace
+
 frmIndChk_main::frmIndChk_main() : Screen(QStringLiteral("frmIndChk_main"), QStringLiteral("40"), 4980, 3735)
 {
     buildPage(*this, {
@@ -19,10 +29,6 @@ frmIndChk_main::frmIndChk_main() : Screen(QStringLiteral("frmIndChk_main"), QStr
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmIndChk_main::Form_Activate() { ActivateListPage(1, 41, 42, std::nullopt, true); }
+void frmIndChk_main::Form_Activate() { ActivateListPage(kIndicationCheck.activation); }
 
-// On any row: the demonstration message; nothing else changes.
-void frmIndChk_main::Command1_Click()
-{
-    DemoMessage({QStringLiteral("Detector indication check may be activated from this screen")});
-}
+void frmIndChk_main::Command1_Click() { runOwnEnter(*this, kIndicationCheck.enter); }

@@ -9,35 +9,11 @@ namespace {
 
 constexpr uint32_t LightGrey = 0x00E0E0E0;
 
-struct MenuActivation {
-    const char* screen;
-    int16_t step;
-    int16_t first;
-    int16_t last;
-    std::optional<int16_t> returnScreen;
-    bool colourFirst;
-};
-
 // The menus' activations: step, first row, last row, return screen, first caption orange.
-constexpr MenuActivation kMenuActivations[] = {
-    {"frmMaint_main", 20, 20, 100, std::nullopt, true},
-    {"frmExec_main", 1, 81, 87, std::nullopt, true},
-    {"frmComm_main", 1, 101, 105, std::nullopt, true},
-    {"frmBasicSetUpPg1", 1, 302, 303, std::nullopt, true},
-};
-
-void activateMenu(const Screen& menu)
-{
-    for (const MenuActivation& a : kMenuActivations)
-        if (menu.objectName() == QLatin1String(a.screen))
-            ActivateListPage(a.step, a.first, a.last, a.returnScreen, a.colourFirst);
-}
-
-Ctl bold(Ctl c)
-{
-    c.bold = true;
-    return c;
-}
+constexpr ListActivation kMaintenanceMenu{20, 20, 100, std::nullopt, true};
+constexpr ListActivation kExecutionMenu{1, 81, 87, std::nullopt, true};
+constexpr ListActivation kCommissioningMenu{1, 101, 105, std::nullopt, true};
+constexpr ListActivation kBasicSetupMenu{1, 302, 303, std::nullopt, true};
 
 } // namespace
 
@@ -47,11 +23,11 @@ frmMaint_main::frmMaint_main() : Screen(QStringLiteral("frmMaint_main"), QString
     buildPage(*this, {
         title("Execution / Setup", 660, 60, 2955, 375).named("Label8"),
         rule(60, 480, 3840).named("Line2"),
-        ::label("Label6", 180, 540, 1755, 495, "Execution ").pt(12).foreColour(LightGrey),
+        label("Label6", 180, 540, 1755, 495, "Execution ").pt(12).foreColour(LightGrey),
         row(20, 120, 840, 1935, "Calibration"),
         row(40, 120, 1320, 2415, "Indication Check"),
         row(60, 120, 1800, 1935, "Blow Back"),
-        ::label("Label7", 180, 2220, 1755, 495, "Setup ").pt(12),
+        label("Label7", 180, 2220, 1755, 495, "Setup ").pt(12),
         row(80, 120, 2580, 1935, "Maintenance"),
         row(100, 120, 3060, 1935, "Commissioning"),
         key("cmdHomekey", 3960, 60),
@@ -61,7 +37,7 @@ frmMaint_main::frmMaint_main() : Screen(QStringLiteral("frmMaint_main"), QString
     });
 }
 
-void frmMaint_main::Form_Activate() { activateMenu(*this); }
+void frmMaint_main::Form_Activate() { ActivateListPage(kMaintenanceMenu); }
 
 frmExec_main::frmExec_main() : Screen(QStringLiteral("frmExec_main"), QStringLiteral("80"), 4980, 3735)
 {
@@ -82,7 +58,7 @@ frmExec_main::frmExec_main() : Screen(QStringLiteral("frmExec_main"), QStringLit
     });
 }
 
-void frmExec_main::Form_Activate() { activateMenu(*this); }
+void frmExec_main::Form_Activate() { ActivateListPage(kExecutionMenu); }
 
 frmComm_main::frmComm_main() : Screen(QStringLiteral("frmComm_main"), QStringLiteral("100"), 4980, 3735)
 {
@@ -101,7 +77,7 @@ frmComm_main::frmComm_main() : Screen(QStringLiteral("frmComm_main"), QStringLit
     });
 }
 
-void frmComm_main::Form_Activate() { activateMenu(*this); }
+void frmComm_main::Form_Activate() { ActivateListPage(kCommissioningMenu); }
 
 frmBasicSetUpPg1::frmBasicSetUpPg1()
     : Screen(QStringLiteral("frmBasicSetUpPg1"), QStringLiteral("101"), 4980, 3735)
@@ -109,9 +85,9 @@ frmBasicSetUpPg1::frmBasicSetUpPg1()
     buildPage(*this, {
         title("Basic Setup", 1080, 120, 2115),
         rule(60, 540, 3720),
-        bold(row(302, 0, 960, 2775, "Detector").pt(9.75)),
-        bold(row(303, 0, 1560, 3135, "Select measurement gas:").pt(9.75)),
-        ::textBox("Text1", 3360, 1560, 435, 375, "Wet"),
+        row(302, 0, 960, 2775, "Detector").pt(9.75).boldFace(),
+        row(303, 0, 1560, 3135, "Select measurement gas:").pt(9.75).boldFace(),
+        textBox("Text1", 3360, 1560, 435, 375, "Wet"),
         key("cmdHomekey", 3960, 0),
         key("cmdDoorReject", 3960, 900),
         key("cmdDownArrow2", 3960, 1860),
@@ -119,4 +95,4 @@ frmBasicSetUpPg1::frmBasicSetUpPg1()
     });
 }
 
-void frmBasicSetUpPg1::Form_Activate() { activateMenu(*this); }
+void frmBasicSetUpPg1::Form_Activate() { ActivateListPage(kBasicSetupMenu); }

@@ -33,12 +33,21 @@ constexpr TimingRow kTimingRows[] = {
 struct TimingPage {
     const char* title;
     int titleLeft, titleWidth;
-    const char* message;
 };
 
-constexpr TimingPage kIndicationTiming{"Indication check setup", 420, 3255,
-                                       "Indication timing data is user configurable"};
-constexpr TimingPage kBlowBackTiming{"Blow back setup", 720, 2535, "Blow back timing data is user configurable"};
+constexpr TimingPage kIndicationTiming{"Indication check setup", 420, 3255};
+constexpr TimingPage kBlowBackTiming{"Blow back setup", 720, 2535};
+
+// On any row the own Enter shows the page's demonstration message; nothing else changes.
+constexpr EnterRule kIndicationTimingEnter[] = {
+    {kAnyRow, EnterDoes::Message, {"Indication timing data is user configurable"}},
+};
+constexpr EnterRule kBlowBackTimingEnter[] = {
+    {kAnyRow, EnterDoes::Message, {"Blow back timing data is user configurable"}},
+};
+constexpr ListActivation kTimingList{1, 830, 835, 80, true};
+constexpr ListPage kIndicationTimingPage{kTimingList, {false, kIndicationTimingEnter}};
+constexpr ListPage kBlowBackTimingPage{kTimingList, {false, kBlowBackTimingEnter}};
 
 Page timingPage(const TimingPage& twin)
 {
@@ -47,12 +56,11 @@ Page timingPage(const TimingPage& twin)
         rule(60, 480, 3840).named("Line2"),
     };
     for (const TimingRow& r : kTimingRows) {
-        Ctl caption = row(r.key, 0, r.handTop, r.captionWidth, r.caption)
-                          .pt(r.captionPoints)
-                          .captionAt(r.captionLeft, r.captionTop - r.handTop)
-                          .diamondLower(r.diamondTop - r.handTop);
-        caption.bold = true;
-        page.push_back(caption);
+        page.push_back(row(r.key, 0, r.handTop, r.captionWidth, r.caption)
+                           .pt(r.captionPoints)
+                           .captionAt(r.captionLeft, r.captionTop - r.handTop)
+                           .diamondLower(r.diamondTop - r.handTop)
+                           .boldFace());
     }
     // The value boxes stand in front of the captions: "Blow back time:" reaches under its box.
     for (const TimingRow& r : kTimingRows)
@@ -66,8 +74,6 @@ Page timingPage(const TimingPage& twin)
     return page;
 }
 
-void activateTimingPage() { ActivateListPage(1, 830, 835, 80, true); }
-
 } // namespace
 
 frmIndChkSetupPg1::frmIndChkSetupPg1()
@@ -77,10 +83,9 @@ frmIndChkSetupPg1::frmIndChkSetupPg1()
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmIndChkSetupPg1::Form_Activate() { activateTimingPage(); }
+void frmIndChkSetupPg1::Form_Activate() { ActivateListPage(kIndicationTimingPage.activation); }
 
-// On any row: the demonstration message; nothing else changes.
-void frmIndChkSetupPg1::Command1_Click() { DemoMessage({QString::fromUtf8(kIndicationTiming.message)}); }
+void frmIndChkSetupPg1::Command1_Click() { runOwnEnter(*this, kIndicationTimingPage.enter); }
 
 frmBlowBackSetupPg1::frmBlowBackSetupPg1()
     : Screen(QStringLiteral("frmBlowBackSetupPg1"), QStringLiteral("84"), 4980, 3735)
@@ -89,6 +94,6 @@ frmBlowBackSetupPg1::frmBlowBackSetupPg1()
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmBlowBackSetupPg1::Form_Activate() { activateTimingPage(); }
+void frmBlowBackSetupPg1::Form_Activate() { ActivateListPage(kBlowBackTimingPage.activation); }
 
-void frmBlowBackSetupPg1::Command1_Click() { DemoMessage({QString::fromUtf8(kBlowBackTiming.message)}); }
+void frmBlowBackSetupPg1::Command1_Click() { runOwnEnter(*this, kBlowBackTimingPage.enter); }

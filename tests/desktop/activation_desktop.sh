@@ -115,6 +115,10 @@ geometry_of() {
 }
 
 start_desktop() { # the window manager, or none
+  # The window manager and the program both get the private home, so neither writes outside it.
+  export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
+  export XDG_CACHE_HOME=$work/home/cache XDG_STATE_HOME=$work/home/state XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
@@ -126,9 +130,6 @@ start_desktop() { # the window manager, or none
     pids+=($!)
     wait_until "the window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
   fi
-  export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
-  export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
   QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=($!)
