@@ -11,7 +11,7 @@
 set -euo pipefail
 program=${1:?usage: activation_desktop.sh PROGRAM}
 wm=${ACTIVATION_TEST_WM:-openbox}
-for tool in Xvfb "$wm" icewm xdotool xwininfo xprop; do
+for tool in Xvfb "$wm" icewm xdotool xwininfo xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "missing $tool (run scripts/setup.sh)" >&2; exit 1; }
 done
 conv=/usr/bin/convert; [ -x "$conv" ] || conv=convert
@@ -35,7 +35,7 @@ readonly W=1024 H=768
 readonly PAGE_X=$(((W - 332) / 2)) PAGE_Y=$(((H - 249) / 2))
 readonly MAIN_X=$(((W - 328) / 2)) MAIN_Y=$(((H - 252) / 2))
 # Where the hand shows on each row: screen 11 (rows at Left 8 px), screen 60 (Left 16 px).
-declare -A HAND=([Calibration]="24 69" [Indication]="24 101" [BlowBack]="24 133"
+declare -A HAND=([Calibration]="24 69" [Indication]="24 101" [BlowBack]="24 133" [Maintenance]="24 185"
                  [Start]="32 77" [Cancel]="32 117")
 # Keys: the maintenance key of screen 0; Down and Enter of screen 11; Down and the own Enter
 # of screen 60; a bare spot of a page.
@@ -190,8 +190,22 @@ wait_focus "$tour" "the tour window, by the switcher"
 xdotool windowactivate "$panel"
 wait_hand Calibration
 
-# A message box opened and closed.
+# Another program and back: no activation; Enter then acts on "Blow Back".
 down_twice_on_11
+xmessage -geometry 240x60+700+20 "another program" >/dev/null 2>&1 &
+other_pid=$!
+pids+=($other_pid)
+wait_until "another program's window" sh -c "xdotool search --onlyvisible --class '^xmessage\$' >/dev/null 2>&1"
+other=$(xdotool search --onlyvisible --class '^xmessage$' | head -n1)
+xdotool mousemove 720 30 click 1
+wait_focus "$other" "another program"
+click_page $BARE
+wait_focus "$panel" "the panel page, back from another program"
+sleep 0.3 # nothing must happen: give a wrong activation its time to show
+hand_on BlowBack || fail "coming back from another program ran the page's activation"
+kill "$other_pid"
+
+# A message box opened and closed.
 click_page $ENTER11
 wait_hand Start
 click_page $DOWN60
@@ -208,7 +222,7 @@ xdotool mousemove $((cx + cw + frame_right - frame_top / 2)) $((cy - frame_top /
 wait_until "the tour window to close" unmapped "$tour"
 wait_hand Start
 stop_all
-echo "$wm: title bar, switcher, message box and close box: PASS"
+echo "$wm: title bar, switcher, another program, message box and close box: PASS"
 
 # --- Alt+Tab there and back -------------------------------------------------------------
 phase="icewm"
