@@ -2,7 +2,7 @@
 
 #include "list_pages.h"
 #include "page_builder.h"
-#include "settings_database.h"
+#include "setting_boxes.h"
 #include "walk_page.h"
 #include "widgets.h"
 
@@ -12,16 +12,12 @@ namespace {
 
 constexpr ListActivation kSettingsList{-3, 37, 34, std::nullopt, true};
 
-// A setting read on activation and the value box it goes into.
-struct SettingLine {
-    Setting setting;
-    const char* valueBox;
-};
-constexpr std::array<SettingLine, 3> kSettingLines{{
+// The settings read on every activation and the value boxes they go into.
+constexpr SettingBox kSettingBoxes[] = {
     {Setting::ZeroGas, "Text1"},
     {Setting::SpanGas, "Text2"},
     {Setting::CalTime, "Text3"},
-}};
+};
 
 Ctl settingLabel(const char* name, int left, int top, int width, const char* text)
 {
@@ -64,12 +60,5 @@ void frmSemiCalDetailPg2::Form_Activate()
 {
     ActivateListPage(kSettingsList);
     control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
-    std::vector<Setting> settings;
-    for (const SettingLine& line : kSettingLines)
-        settings.push_back(line.setting);
-    // One access; a field that cannot be read leaves its box empty, and the page goes on.
-    const std::vector<std::optional<QString>> values = readSettings(settings);
-    for (size_t i = 0; i < kSettingLines.size(); ++i)
-        control<TextBox>(QString::fromLatin1(kSettingLines[i].valueBox))
-            ->setText(i < values.size() && values[i] ? *values[i] : QString());
+    showSettings(*this, kSettingBoxes);
 }

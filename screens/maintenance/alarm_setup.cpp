@@ -1,9 +1,9 @@
 #include "alarm_setup.h"
 
-#include "analog_output.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "page_builder.h"
+#include "static_tables.h"
 #include "widgets.h"
 
 namespace {

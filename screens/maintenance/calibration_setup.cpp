@@ -3,7 +3,7 @@
 #include "list_pages.h"
 #include "module1.h"
 #include "page_builder.h"
-#include "settings_database.h"
+#include "setting_boxes.h"
 #include "ui.h"
 #include "widgets.h"
 
@@ -48,14 +48,10 @@ constexpr EnterRule kTimingEnter[] = {
 constexpr ListPage kTiming{{1, 912, 916, kSetupPage, true}, {false, kTimingEnter}};
 
 // The settings read on every activation of screen 82 and the boxes they go into.
-struct SettingBox {
-    Setting setting;
-    const char* box;
-};
-constexpr std::array<SettingBox, 2> kSettingBoxes{{
+constexpr SettingBox kSettingBoxes[] = {
     {Setting::ZeroGas, "txtZeroGasVal"},
     {Setting::SpanGas, "txtSpanGasVal"},
-}};
+};
 
 } // namespace
 
@@ -90,13 +86,7 @@ frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStr
 void frmCalSetupPg1::Form_Activate()
 {
     ActivateListPage(kSetup.activation);
-    std::vector<Setting> settings;
-    for (const SettingBox& box : kSettingBoxes)
-        settings.push_back(box.setting);
-    // One access; a field that cannot be read leaves its box empty and the page goes on.
-    const std::vector<std::optional<QString>> values = readSettings(settings);
-    for (size_t i = 0; i < kSettingBoxes.size(); ++i)
-        control<TextBox>(QString::fromLatin1(kSettingBoxes[i].box))->setText(i < values.size() && values[i] ? *values[i] : QString());
+    showSettings(*this, kSettingBoxes);
 }
 
 void frmCalSetupPg1::Command1_Click() { runOwnEnter(*this, kSetup.enter); }

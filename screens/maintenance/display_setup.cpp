@@ -2,7 +2,7 @@
 
 #include "list_pages.h"
 #include "page_builder.h"
-#include "settings_database.h"
+#include "setting_boxes.h"
 #include "ui.h"
 #include "widgets.h"
 
@@ -13,7 +13,9 @@ constexpr int16_t kTrendGraphRow = 92;
 constexpr int16_t kAutoReturnRow = 93;
 constexpr int16_t kLanguageRow = 94;
 
-// The auto return time on the number-entry screen: its unit.
+// The auto return time: read into its box on every activation; on the number-entry screen
+// with its unit.
+constexpr SettingBox kAutoReturnBox[] = {{Setting::AutoReturnTime, "txtAutoRtnTm"}};
 constexpr char kAutoReturnUnits[] = "min";
 
 // The own Enter of screen 81; the language list opens and closes its rows only, its control
@@ -66,9 +68,7 @@ frmDisplaySetupPg1::frmDisplaySetupPg1()
 void frmDisplaySetupPg1::Form_Activate()
 {
     ActivateListPage(kDisplaySetup.activation);
-    // One access; a field that cannot be read leaves the box empty and the page goes on.
-    const std::vector<std::optional<QString>> values = readSettings({Setting::AutoReturnTime});
-    control<TextBox>(QStringLiteral("txtAutoRtnTm"))->setText(!values.empty() && values[0] ? *values[0] : QString());
+    showSettings(*this, kAutoReturnBox);
 }
 
 void frmDisplaySetupPg1::Command1_Click() { runOwnEnter(*this, kDisplaySetup.enter); }
