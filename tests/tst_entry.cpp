@@ -4,6 +4,7 @@
 #include "number_texts.h"
 #include "screen.h"
 #include "settings_database.h"
+#include "sqlite_layer.h"
 #include "support.h"
 #include "ui.h"
 #include "widgets.h"
@@ -23,34 +24,8 @@ const QStringList kNamedFields = {"Zero Gas", "Span Gas", "Cal cal time", "Displ
 const QStringList kNamedDefaults = {"1", "21", "10", "30"};
 
 // A connection of its own to a database file, for building and checking fixtures without
-// the layer under test.
-class RawDatabase {
-public:
-    explicit RawDatabase(const QString& path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    }
-    ~RawDatabase() { sqlite3_close_v2(m_db); }
-    RawDatabase(const RawDatabase&) = delete;
-    RawDatabase& operator=(const RawDatabase&) = delete;
-
-    bool exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    // The first column of each result row, as text.
-    QStringList column(const char* sql)
-    {
-        QStringList values;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) == SQLITE_OK)
-            while (sqlite3_step(statement) == SQLITE_ROW)
-                values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-        return values;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
+// the settings layer under test.
+using RawDatabase = sqlite::Connection;
 
 QByteArray fileBytes(const QString& path)
 {

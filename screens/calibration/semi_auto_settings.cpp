@@ -14,13 +14,13 @@ constexpr ListActivation kSettingsList{-3, 37, 34, std::nullopt, true};
 
 // A setting read on activation and the value box it goes into.
 struct SettingLine {
-    const char* field;
+    Setting setting;
     const char* valueBox;
 };
 constexpr std::array<SettingLine, 3> kSettingLines{{
-    {"Zero Gas", "Text1"},
-    {"Span Gas", "Text2"},
-    {"Cal cal time", "Text3"},
+    {Setting::ZeroGas, "Text1"},
+    {Setting::SpanGas, "Text2"},
+    {Setting::CalTime, "Text3"},
 }};
 
 Ctl settingLabel(const char* name, int left, int top, int width, const char* text)
@@ -64,11 +64,11 @@ void frmSemiCalDetailPg2::Form_Activate()
 {
     ActivateListPage(kSettingsList);
     control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
-    QStringList fields;
+    std::vector<Setting> settings;
     for (const SettingLine& line : kSettingLines)
-        fields << QString::fromLatin1(line.field);
+        settings.push_back(line.setting);
     // One access; a field that cannot be read leaves its box empty, and the page goes on.
-    const std::vector<std::optional<QString>> values = readSettings(fields);
+    const std::vector<std::optional<QString>> values = readSettings(settings);
     for (size_t i = 0; i < kSettingLines.size(); ++i)
         control<TextBox>(QString::fromLatin1(kSettingLines[i].valueBox))
             ->setText(i < values.size() && values[i] ? *values[i] : QString());

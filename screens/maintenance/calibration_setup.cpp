@@ -35,8 +35,8 @@ constexpr EnterRule kSetupEnter[] = {
      {.name = "cntlDropMenu1", .hidesOnOpen = "cntlDropMenu2"}},
     {908, EnterDoes::ToggleList, {"Both", "Span", "Zero"}, 0,
      {.name = "cntlDropMenu2", .hidesOnOpen = "cntlDropMenu1"}},
-    {909, EnterDoes::EnterNumber, {"% O2"}, 32},
-    {910, EnterDoes::EnterNumber, {"% O2"}, 33},
+    {909, EnterDoes::EnterNumber, {"% O2"}, positionOf(Setting::ZeroGas)},
+    {910, EnterDoes::EnterNumber, {"% O2"}, positionOf(Setting::SpanGas)},
     {kTimingRow, EnterDoes::ShowScreen, {}, 91},
 };
 constexpr ListPage kSetup{{1, 907, kTimingRow, kSetupPage, true}, {true, kSetupEnter}};
@@ -49,12 +49,12 @@ constexpr ListPage kTiming{{1, 912, 916, kSetupPage, true}, {false, kTimingEnter
 
 // The settings read on every activation of screen 82 and the boxes they go into.
 struct SettingBox {
-    const char* field;
+    Setting setting;
     const char* box;
 };
 constexpr std::array<SettingBox, 2> kSettingBoxes{{
-    {"Zero Gas", "txtZeroGasVal"},
-    {"Span Gas", "txtSpanGasVal"},
+    {Setting::ZeroGas, "txtZeroGasVal"},
+    {Setting::SpanGas, "txtSpanGasVal"},
 }};
 
 } // namespace
@@ -90,11 +90,11 @@ frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStr
 void frmCalSetupPg1::Form_Activate()
 {
     ActivateListPage(kSetup.activation);
-    QStringList fields;
-    for (const SettingBox& setting : kSettingBoxes)
-        fields << QString::fromLatin1(setting.field);
+    std::vector<Setting> settings;
+    for (const SettingBox& box : kSettingBoxes)
+        settings.push_back(box.setting);
     // One access; a field that cannot be read leaves its box empty and the page goes on.
-    const std::vector<std::optional<QString>> values = readSettings(fields);
+    const std::vector<std::optional<QString>> values = readSettings(settings);
     for (size_t i = 0; i < kSettingBoxes.size(); ++i)
         control<TextBox>(QString::fromLatin1(kSettingBoxes[i].box))->setText(i < values.size() && values[i] ? *values[i] : QString());
 }

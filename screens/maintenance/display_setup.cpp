@@ -13,16 +13,14 @@ constexpr int16_t kTrendGraphRow = 92;
 constexpr int16_t kAutoReturnRow = 93;
 constexpr int16_t kLanguageRow = 94;
 
-// The auto return time on the number-entry screen: its field position and unit.
-constexpr int16_t kAutoReturnField = 40;
+// The auto return time on the number-entry screen: its unit.
 constexpr char kAutoReturnUnits[] = "min";
-constexpr char kAutoReturnSetting[] = "Display Auto return time";
 
 // The own Enter of screen 81; the language list opens and closes its rows only, its control
 // stays shown.
 constexpr EnterRule kDisplaySetupEnter[] = {
     {kTrendGraphRow, EnterDoes::ShowRow},
-    {kAutoReturnRow, EnterDoes::EnterNumber, {kAutoReturnUnits}, kAutoReturnField},
+    {kAutoReturnRow, EnterDoes::EnterNumber, {kAutoReturnUnits}, positionOf(Setting::AutoReturnTime)},
     {kLanguageRow, EnterDoes::ToggleList, {"English", "Japanese"}, 0, {.control = ListControl::StaysShown}},
 };
 constexpr ListPage kDisplaySetup{{1, kTrendGraphRow, kLanguageRow, kDisplaySetupPage, true}, {true, kDisplaySetupEnter}};
@@ -69,7 +67,7 @@ void frmDisplaySetupPg1::Form_Activate()
 {
     ActivateListPage(kDisplaySetup.activation);
     // One access; a field that cannot be read leaves the box empty and the page goes on.
-    const std::vector<std::optional<QString>> values = readSettings({QString::fromLatin1(kAutoReturnSetting)});
+    const std::vector<std::optional<QString>> values = readSettings({Setting::AutoReturnTime});
     control<TextBox>(QStringLiteral("txtAutoRtnTm"))->setText(!values.empty() && values[0] ? *values[0] : QString());
 }
 
