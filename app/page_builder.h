@@ -51,6 +51,7 @@ struct Ctl {
 
     Ctl pt(double p) const { Ctl c = *this; c.points = p; return c; }
     Ctl regular() const { Ctl c = *this; c.bold = false; return c; }
+    Ctl boldFace() const { Ctl c = *this; c.bold = true; return c; }
     Ctl colours(uint32_t f, uint32_t b) const { Ctl c = *this; c.fore = f; c.back = b; return c; }
     Ctl foreColour(uint32_t f) const { Ctl c = *this; c.fore = f; return c; }
     Ctl backColour(uint32_t b) const { Ctl c = *this; c.back = b; return c; }

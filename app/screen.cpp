@@ -94,10 +94,6 @@ QWidget* Screen::control(const QString& name, int index) const
     return m_controls.value(controlName(name, index), nullptr);
 }
 
-QLabel* Screen::label(const QString& name, int index) const { return control<QLabel>(name, index); }
-
-TextBox* Screen::textBox(const QString& name, int index) const { return control<TextBox>(name, index); }
-
 void Screen::addControl(QWidget* widget) { m_controls.insert(widget->objectName(), widget); }
 
 void Screen::onClick(const QString& name, int index, std::function<void()> handler)

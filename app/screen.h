@@ -5,8 +5,6 @@
 #include <functional>
 #include <vector>
 
-class QLabel;
-class TextBox;
 
 class Screen : public QWidget {
     Q_OBJECT
@@ -35,15 +33,13 @@ public:
     bool isBuilt() const { return m_built; }
     void setVisible(bool visible) override; // builds the page before it is first shown
 
-    // Controls by name and index ("Label2", 20 is "Label2(20)"); null when the page has none.
-    // Builds the page first.
+    // Controls by name and index ("Label2", 20 is "Label2(20)"); null when the page has none or
+    // the control is of another type (control<QLabel>, control<TextBox>). Builds the page first.
     QWidget* control(const QString& name, int index = -1) const;
     template <typename T> T* control(const QString& name, int index = -1) const
     {
         return qobject_cast<T*>(control(name, index));
     }
-    QLabel* label(const QString& name, int index = -1) const;
-    TextBox* textBox(const QString& name, int index = -1) const;
     void addControl(QWidget* widget); // by its object name; the page builder calls it
 
     // Runs handler on a click of the named control (button, label, box, image); wired when

@@ -124,7 +124,7 @@ Timing& timing()
 
 Screen* activeScreen() { return g_active; }
 
-void showScreen(Screen* screen)
+void switchToScreen(Screen* screen)
 {
     if (!screen)
         return;
@@ -142,7 +142,7 @@ void ShowScreen(int n)
 {
     if (n < 0 || n > 2000)
         return;
-    showScreen(shared().frmScreens[size_t(n)]);
+    switchToScreen(shared().frmScreens[size_t(n)]);
 }
 
 void showBeside(Screen* screen)

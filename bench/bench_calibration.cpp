@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     auto* page = qobject_cast<RunPage*>(shared().frmScreens[30]);
     TrendGraph* graph = page->graph();
-    TextBox* value = page->textBox(QStringLiteral("Text1"));
+    TextBox* value = page->control<TextBox>(QStringLiteral("Text1"));
     const double memoryBefore = residentMb();
     ShowScreen(30);
     for (int i = 0; i < 3; ++i)

@@ -46,15 +46,15 @@ int main(int argc, char** argv)
 
     QElapsedTimer created;
     created.start();
-    readSetting(40); // creates the file when it is missing
+    readSetting(positionOf(Setting::AutoReturnTime)); // creates the file when it is missing
     std::printf("%-44s %7.3f ms\n", "first access (file created if missing)",
                 double(created.nsecsElapsed()) / 1e6);
 
-    measure("read 1 field (open, read, close)", [](int) { readSetting(40); });
+    measure("read 1 field (open, read, close)", [](int) { readSetting(positionOf(Setting::AutoReturnTime)); });
     measure("read 3 fields (open, read, close)",
-            [](int) { readSettings({"Zero Gas", "Span Gas", "Cal cal time"}); });
+            [](int) { readSettings({Setting::ZeroGas, Setting::SpanGas, Setting::CalTime}); });
     measure("write 1 field (open, write, close)",
-            [](int run) { writeSetting(40, 30 + run % 7, nullptr); });
-    writeSetting(40, 30, nullptr);
+            [](int run) { writeSetting(positionOf(Setting::AutoReturnTime), 30 + run % 7, nullptr); });
+    writeSetting(positionOf(Setting::AutoReturnTime), 30, nullptr);
     return 0;
 }

@@ -186,7 +186,7 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     measureCost("one cycle, overview shown", [&] { simulation->runCycle(); });
     measureCost("one cycle's texts only (pure function)", [&] { readingCycle(drawDigits(Rnd)); });
-    showScreen(single);
+    switchToScreen(single);
     QCoreApplication::processEvents();
     QWidget* alarmKey = single->control(QStringLiteral("Error"));
     measureCost("blink: alarm key hidden or shown again", [&] { alarmKey->setVisible(alarmKey->isHidden()); });

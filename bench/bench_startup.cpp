@@ -1,6 +1,9 @@
 // Start-up benchmark: whole-process time from exec to the first frame of main_screen_view1
-// and peak RSS, beside a bare Qt window started the same way, offscreen and under Xvfb.
+// and peak RSS, beside a bare Qt window and a bare window with one label started the same
+// way, offscreen and under Xvfb.
 // Usage: bench_startup [runs]   Prints figures; never fails.
+#include "private_display.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -73,30 +76,37 @@ template <typename T> T median(std::vector<T> values)
     return values.empty() ? T{} : values[values.size() / 2];
 }
 
+struct Series {
+    const char* program;
+    std::vector<double> ms;
+    std::vector<long> rssKb;
+};
+
 void measure(const char* where, const std::string& folder, int runs, const std::string& settings)
 {
-    std::vector<double> panelMs, bareMs;
-    std::vector<long> panelRss, bareRss;
-    for (int i = 0; i < runs; ++i) {
-        Sample s{};
-        if (runOnce(folder + "/startup_bare", {}, s)) {
-            bareMs.push_back(s.ms);
-            bareRss.push_back(s.rssKb);
+    // Interleaved, so that a slow moment of the machine falls on all three alike.
+    Series bare{"startup_bare", {}, {}}, label{"startup_label", {}, {}}, panel{"startup_panel", {}, {}};
+    for (int i = 0; i < runs; ++i)
+        for (Series* series : {&bare, &label, &panel}) {
+            Sample s{};
+            const std::vector<std::string> args =
+                series == &panel ? std::vector<std::string>{settings} : std::vector<std::string>{};
+            if (runOnce(folder + "/" + series->program, args, s)) {
+                series->ms.push_back(s.ms);
+                series->rssKb.push_back(s.rssKb);
+            }
         }
-        if (runOnce(folder + "/startup_panel", {settings}, s)) {
-            panelMs.push_back(s.ms);
-            panelRss.push_back(s.rssKb);
-        }
-    }
-    if (panelMs.empty() || bareMs.empty()) {
+    if (panel.ms.empty() || bare.ms.empty() || label.ms.empty()) {
         std::printf("%-10s no figures (the programs did not report a frame)\n", where);
         return;
     }
-    const double pm = median(panelMs), bm = median(bareMs);
-    const long pr = median(panelRss), br = median(bareRss);
-    std::printf("%-10s bare window %7.1f ms %7.1f MB | panel %7.1f ms %7.1f MB | %.2fx time, %+.1f MB "
-                "(goal: at most 1.5x, +15 MB) [%d runs, medians]\n",
-                where, bm, br / 1024.0, pm, pr / 1024.0, pm / bm, (pr - br) / 1024.0, int(panelMs.size()));
+    const double pm = median(panel.ms), bm = median(bare.ms), lm = median(label.ms);
+    const long pr = median(panel.rssKb), br = median(bare.rssKb), lr = median(label.rssKb);
+    std::printf("%-10s bare window %6.1f ms %5.1f MB | with one label %6.1f ms %5.1f MB | panel %6.1f ms %5.1f MB\n"
+                "%-10s panel: %.2fx time, %+.1f MB of the bare window (goal: at most 1.3x, +5 MB); "
+                "%.2fx, %+.1f MB of the one-label window [%d runs, medians]\n",
+                where, bm, br / 1024.0, lm, lr / 1024.0, pm, pr / 1024.0, "", pm / bm, (pr - br) / 1024.0, pm / lm,
+                (pr - lr) / 1024.0, int(panel.ms.size()));
 }
 
 } // namespace
@@ -112,21 +122,12 @@ int main(int argc, char* argv[])
     measure("offscreen", folder, runs, settings);
 
     // Under a private X server when one can be started.
-    if (std::system("command -v Xvfb >/dev/null 2>&1") == 0) {
-        const std::string display = ":" + std::to_string(90 + getpid() % 9);
-        pid_t x = 0;
-        std::vector<std::string> xargs{"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
-        std::vector<char*> xargv;
-        for (auto& a : xargs)
-            xargv.push_back(a.data());
-        xargv.push_back(nullptr);
-        if (posix_spawnp(&x, "Xvfb", nullptr, nullptr, xargv.data(), environ) == 0) {
-            usleep(700000);
+    {
+        PrivateDisplay x;
+        if (x.running()) {
             setenv("QT_QPA_PLATFORM", "xcb", 1);
-            setenv("DISPLAY", display.c_str(), 1);
+            setenv("DISPLAY", x.name().c_str(), 1);
             measure("Xvfb", folder, runs, settings);
-            kill(x, SIGTERM);
-            waitpid(x, nullptr, 0);
         }
     }
     std::filesystem::remove_all(settings);

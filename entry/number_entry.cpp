@@ -80,8 +80,8 @@ frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLitera
 {
     buildPage(*this, numberEntryPage());
     whenBuilt([this] {
-        m_value = textBox(QStringLiteral("txtNumChg"));
-        m_units = textBox(QStringLiteral("txtUnitsBox"));
+        m_value = control<TextBox>(QStringLiteral("txtNumChg"));
+        m_units = control<TextBox>(QStringLiteral("txtUnitsBox"));
 
         // Only the value box takes the keyboard: a click on the unit, a digit or the hint
         // leaves the focus where the typing goes.

@@ -1,6 +1,7 @@
 #include "settings_database.h"
 
 #include "number_texts.h"
+#include "sqlite_layer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtDebug>
-
-#include <sqlite3.h>
 
 #include <cmath>
 #include <memory>
@@ -80,22 +79,17 @@ constexpr SettingsField kFields[] = {
 };
 constexpr int kFieldCount = int(std::size(kFields));
 
-static_assert(std::string_view(kFields[32].name) == "Zero Gas");
-static_assert(std::string_view(kFields[33].name) == "Span Gas");
-static_assert(std::string_view(kFields[40].name) == "Display Auto return time");
+static_assert(std::string_view(kFields[positionOf(Setting::ZeroGas)].name) == "Zero Gas");
+static_assert(std::string_view(kFields[positionOf(Setting::SpanGas)].name) == "Span Gas");
+static_assert(std::string_view(kFields[positionOf(Setting::CalTime)].name) == "Cal cal time");
+static_assert(std::string_view(kFields[positionOf(Setting::AutoReturnTime)].name) == "Display Auto return time");
 
 constexpr int kBusyTimeoutMs = 250;
 
-// ---- The small RAII layer over the C library ---------------------------------------------
-
-struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, CloseDatabase>;
-using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+using sqlite::Database;
+using sqlite::execute;
+using sqlite::prepare;
+using sqlite::Statement;
 
 // Why an access failed: a short text for the user and the engine's words for the log.
 struct Failure {
@@ -145,25 +139,12 @@ QByteArray quoted(const char* identifier)
     return '"' + text + '"';
 }
 
-int positionOf(const QString& name)
+int positionOfName(const QString& name)
 {
     for (int i = 0; i < kFieldCount; ++i)
         if (name == QLatin1String(kFields[i].name))
             return i;
     return -1;
-}
-
-Statement prepare(sqlite3* db, const QByteArray& sql, int* code)
-{
-    sqlite3_stmt* raw = nullptr;
-    *code = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &raw, nullptr);
-    return Statement(raw);
-}
-
-// Runs a statement without results.
-int execute(sqlite3* db, const char* sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
 bool tableHasColumn(sqlite3* db, const char* column, bool* tableFound)
@@ -244,10 +225,8 @@ void syncFolder(const QString& folder)
 // Fills a new, empty database file with the table and its one record of defaults.
 std::optional<Failure> buildNewFile(const QString& path)
 {
-    sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Database db(raw);
+    int code = 0;
+    Database db = sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &code);
     if (code != SQLITE_OK)
         return failureFor(db.get(), code);
 
@@ -365,10 +344,8 @@ public:
         m_path = QDir(folder).filePath(QLatin1String(kSettingsFileName));
         if (auto failure = createIfMissing(folder, m_path))
             return failure;
-        sqlite3* raw = nullptr;
-        const int code = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &raw,
-                                         SQLITE_OPEN_READWRITE, nullptr);
-        m_db.reset(raw);
+        int code = 0;
+        m_db = sqlite::open(m_path, SQLITE_OPEN_READWRITE, &code);
         if (code != SQLITE_OK)
             return failureFor(m_db.get(), code);
         sqlite3_extended_result_codes(m_db.get(), 1);
@@ -456,7 +433,7 @@ std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames)
     std::vector<int> positions;
     QStringList unknown;
     for (const QString& name : fieldNames) {
-        positions.push_back(positionOf(name));
+        positions.push_back(positionOfName(name));
         if (positions.back() < 0)
             unknown << name;
     }
@@ -512,6 +489,19 @@ std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames)
         logFailure(access.path(), readWhat(noText),
                    {QStringLiteral("The field holds no text or number."), QString()});
     return values;
+}
+
+std::vector<std::optional<QString>> readSettings(std::span<const Setting> settings)
+{
+    QStringList names;
+    for (Setting setting : settings)
+        names << QLatin1String(kFields[positionOf(setting)].name);
+    return readSettings(names);
+}
+
+std::vector<std::optional<QString>> readSettings(std::initializer_list<Setting> settings)
+{
+    return readSettings(std::span(settings.begin(), settings.size()));
 }
 
 std::optional<QString> readSetting(const QString& fieldName)

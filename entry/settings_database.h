@@ -6,6 +6,8 @@
 // User-interface thread only.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <variant>
@@ -24,6 +26,15 @@ struct SettingsField {
 // positions in queries come from this list only.
 std::span<const SettingsField> settingsFields();
 
+// The fields the pages address, by their position in "Main Menu"; the list above names them.
+enum class Setting : int16_t {
+    ZeroGas = 32,        // "Zero Gas"
+    SpanGas = 33,        // "Span Gas"
+    CalTime = 34,        // "Cal cal time"
+    AutoReturnTime = 40, // "Display Auto return time"
+};
+constexpr int16_t positionOf(Setting setting) { return int16_t(setting); }
+
 // The folder of the file: the one set by setSettingsFolder, else the build setting
 // SIMPANEL_SETTINGS_FOLDER, else the user's data folder + "/Simpanel".
 QString settingsFolder();
@@ -38,6 +49,8 @@ std::optional<QString> readSetting(const QString& fieldName);
 std::optional<QString> readSetting(int position);
 // Several fields in one access, in the order asked; each is read as by readSetting.
 std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames);
+std::vector<std::optional<QString>> readSettings(std::span<const Setting> settings);
+std::vector<std::optional<QString>> readSettings(std::initializer_list<Setting> settings);
 
 // Stores the number in the field at the position of the first record, in one transaction.
 // On failure nothing stored changes, the result is false and *error (when given) holds a

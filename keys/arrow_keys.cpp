@@ -26,7 +26,7 @@ constexpr ArrowRow kArrowTable[] = {
 void writeCaption(int channel)
 {
     if (Screen* active = activeScreen())
-        if (QLabel* caption = active->label(QStringLiteral("Label4")))
+        if (QLabel* caption = active->control<QLabel>(QStringLiteral("Label4")))
             caption->setText(channelCaption(channel));
 }
 

@@ -34,7 +34,7 @@ void showDiamond(Screen* page, int k, bool shown) { setShown(page, "Image2", k, 
 
 void setCaptionColour(Screen* page, int k, uint32_t colour)
 {
-    if (QLabel* caption = page ? page->label(QStringLiteral("Label2"), k) : nullptr) {
+    if (QLabel* caption = page ? page->control<QLabel>(QStringLiteral("Label2"), k) : nullptr) {
         QPalette p = caption->palette();
         p.setColor(QPalette::WindowText, look::colour(colour));
         caption->setPalette(p);

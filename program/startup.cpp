@@ -63,5 +63,5 @@ void startUp()
     installActivationWatch();
     installKeyControls();
     Form_Load(createScreens());
-    showScreen(screenNamed(QStringLiteral("main_screen_view1")));
+    switchToScreen(screenNamed(QStringLiteral("main_screen_view1")));
 }

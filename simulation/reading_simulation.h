@@ -40,7 +40,6 @@ public:
     // Setting it true starts the simulation: the first cycle at once, then one every
     // timing().cycleMs. A running simulation is neither started again nor shifted.
     void setBlnGetNum(bool value);
-    bool blnGetNum() const { return m_blnGetNum; }
 
     // One cycle: draws five digits from Rnd() and publishes the texts.
     void runCycle();

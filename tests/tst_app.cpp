@@ -278,7 +278,7 @@ void TestApp::startUp()
     QCOMPARE(state.intChannel, int16_t(1));
     Screen* main = screenNamed(QStringLiteral("main_screen_view1"));
     QVERIFY(main);
-    QCOMPARE(main->label(QStringLiteral("Label6"))->text(), QStringLiteral("Ch1"));
+    QCOMPARE(main->control<QLabel>(QStringLiteral("Label6"))->text(), QStringLiteral("Ch1"));
     QVERIFY(screenNamed(QStringLiteral("frmNotesPg1"))->isVisible());
     QVERIFY(main->isVisible());
     QCOMPARE(activeScreen(), main);
@@ -317,7 +317,7 @@ void TestApp::pagesAreBuiltWhenFirstNeeded()
 
     // A box read on a page never shown holds its design text.
     Screen* setup = screenNamed(QStringLiteral("frmCalSetupPg1"));
-    const TextBox* zero = setup->textBox(QStringLiteral("txtZeroGasVal"));
+    const TextBox* zero = setup->control<TextBox>(QStringLiteral("txtZeroGasVal"));
     QVERIFY(zero);
     QCOMPARE(zero->text(), QStringLiteral("1"));
     QVERIFY(setup->control(QStringLiteral("cntlDropMenu1")) && !setup->control(QStringLiteral("cntlDropMenu1"))->isVisibleTo(setup));
@@ -328,13 +328,13 @@ void TestApp::pagesAreBuiltWhenFirstNeeded()
     auto* finished = qobject_cast<frmManCalDetailPg10*>(screenNamed(QStringLiteral("frmManCalDetailPg10")));
     QVERIFY(finished && finished->findChildren<QWidget*>().isEmpty());
     finished->SetFinishedState(calibration::FinishedState::ZeroDone);
-    QVERIFY(finished->label(QStringLiteral("Label5")));
-    QCOMPARE(finished->label(QStringLiteral("Label5"))->text(), QStringLiteral("Close the zero gas valve"));
+    QVERIFY(finished->control<QLabel>(QStringLiteral("Label5")));
+    QCOMPARE(finished->control<QLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("Close the zero gas valve"));
     ShowScreen(33);
     support::settle();
     QVERIFY(finished->control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
-    QVERIFY(finished->label(QStringLiteral("Label2"), 23)->isVisible());
-    QVERIFY(!finished->label(QStringLiteral("Label2"), 24)->isVisible());
+    QVERIFY(finished->control<QLabel>(QStringLiteral("Label2"), 23)->isVisible());
+    QVERIFY(!finished->control<QLabel>(QStringLiteral("Label2"), 24)->isVisible());
     QVERIFY(finished->control(QStringLiteral("Image1"), 23)->isVisible()); // selected by the activation
 
     // Blink ticks before a page is built leave its indicator as they would have.
@@ -472,7 +472,7 @@ void TestApp::activationDecision()
         else if (what == u"close")
             window->close();
         else if (what == u"show")
-            showScreen(window);
+            switchToScreen(window);
         support::settle();
     }
     QCOMPARE(m_probeA->seen.size(), runsA);
@@ -534,7 +534,7 @@ void TestApp::pageBuilderGeometry()
         label("Label5", 900, 2100, 1500, 495, "in front").colours(look::Black, look::Orange),
     });
     QCOMPARE(page.size(), QSize(332, 249));
-    QLabel* caption = page.label(QStringLiteral("Label2"), 20);
+    QLabel* caption = page.control<QLabel>(QStringLiteral("Label2"), 20);
     QVERIFY(caption);
     QCOMPARE(caption->geometry(), QRect(64, 48, 169, 33));
     QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(255, 255, 255));
@@ -542,8 +542,8 @@ void TestApp::pageBuilderGeometry()
     QCOMPARE(caption->font().weight(), QFont::Normal);
     QCOMPARE(page.control(QStringLiteral("Image1"), 20)->geometry(), QRect(16, 48, 45, 26));
     QCOMPARE(page.control(QStringLiteral("Image2"), 20)->geometry(), QRect(32, 48, 22, 23));
-    QCOMPARE(page.label(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    QCOMPARE(page.label(QStringLiteral("Label1"))->font().weight(), QFont::Bold);
+    QCOMPARE(page.control<QLabel>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(page.control<QLabel>(QStringLiteral("Label1"))->font().weight(), QFont::Bold);
 
     // Reaching past the client edge: cut off there.
     page.show();
@@ -617,7 +617,7 @@ void TestApp::pageSizesAndPlace()
     Screen* page = screenNamed(name);
     QVERIFY(page);
     QCOMPARE(page->size(), size);
-    showScreen(page);
+    switchToScreen(page);
     support::settle();
     const QRect desktop = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(page->geometry().topLeft(),

@@ -66,7 +66,7 @@ double pointOf(int number, qsizetype i) { return runPage(number)->graph()->point
 // The overview's value box of a channel, which the runs read.
 void setReading(int channel, const QString& text)
 {
-    TextBox* box = support::screen(QStringLiteral("main_screen_view2"))->textBox(QStringLiteral("channel1"), channel);
+    TextBox* box = support::screen(QStringLiteral("main_screen_view2"))->control<TextBox>(QStringLiteral("channel1"), channel);
     QVERIFY2(box, "the overview has no reading box for the channel");
     box->setText(text);
 }
@@ -76,7 +76,7 @@ QString shown(double value) { return FormatDouble(value).left(4); }
 
 QString channelBox(int number)
 {
-    return at(number)->textBox(number == 37 ? QStringLiteral("Text5") : QStringLiteral("Text9"))->text();
+    return at(number)->control<TextBox>(number == 37 ? QStringLiteral("Text5") : QStringLiteral("Text9"))->text();
 }
 
 // Runs steps of a page's run as its step timer does, each followed by the events it queued
@@ -348,7 +348,7 @@ void TestCalibration::semiAutomaticRunHandsOverAndReturnsHome()
     QCOMPARE(pointOf(38, before38), 1.0);         // from the last gas value
     QCOMPARE(pointOf(38, before38 + 15), 4.25);   // to the reading
     QCOMPARE(pointOf(38, before38 + 49), 4.25);   // then the reading itself
-    QCOMPARE(at(0)->label(QStringLiteral("Label6"))->text(), QStringLiteral("Ch5"));
+    QCOMPARE(at(0)->control<QLabel>(QStringLiteral("Label6"))->text(), QStringLiteral("Ch5"));
     QCOMPARE(channelBox(38), QStringLiteral("Ch 5"));
 
     // Both runs are over.
@@ -371,7 +371,7 @@ void TestCalibration::buttonStopsTheRunAndALaterVisitContinuesTheGraph()
     const qsizetype drawn30 = points(30);
     QCOMPARE(drawn30, before30 + 5);
     const TrendGraph* graph30 = runPage(30)->graph();
-    QCOMPARE(at(30)->textBox(QStringLiteral("Text1"))->text(), shown(graph30->pointValue(drawn30 - 1)));
+    QCOMPARE(at(30)->control<TextBox>(QStringLiteral("Text1"))->text(), shown(graph30->pointValue(drawn30 - 1)));
 
     // The span run draws nothing more while the hold-time run it started draws, from 21.
     for (int i = 0; i < 10; ++i) {
@@ -412,7 +412,7 @@ void TestCalibration::holdTimeRunFollowsTheReading()
     setReading(5, QStringLiteral("19.7"));
     step(32);
     QCOMPARE(pointOf(32, points(32) - 1), 19.7);
-    QCOMPARE(at(32)->textBox(QStringLiteral("Text1"))->text(), QStringLiteral("19.7"));
+    QCOMPARE(at(32)->control<TextBox>(QStringLiteral("Text1"))->text(), QStringLiteral("19.7"));
 
     // A reading that is no number repeats the previous point.
     setReading(5, QStringLiteral("err"));
@@ -466,13 +466,13 @@ void TestCalibration::finishedStateFollowsTheLastRun()
         QCOMPARE(activeScreen(), finished);
         QCOMPARE(finished->control<QCheckBox>(QStringLiteral("Check1"))->isChecked(), e.check1);
         QCOMPARE(finished->control<QCheckBox>(QStringLiteral("Check2"))->isChecked(), e.check2);
-        QCOMPARE(finished->label(QStringLiteral("Label5"))->text(), QString::fromLatin1(e.label5));
-        QCOMPARE(finished->label(QStringLiteral("Label2"), e.nextRow)->text(), QString::fromLatin1(e.caption));
-        QVERIFY(finished->label(QStringLiteral("Label2"), e.nextRow)->isVisible());
+        QCOMPARE(finished->control<QLabel>(QStringLiteral("Label5"))->text(), QString::fromLatin1(e.label5));
+        QCOMPARE(finished->control<QLabel>(QStringLiteral("Label2"), e.nextRow)->text(), QString::fromLatin1(e.caption));
+        QVERIFY(finished->control<QLabel>(QStringLiteral("Label2"), e.nextRow)->isVisible());
         QVERIFY(finished->control(QStringLiteral("Image1"), e.nextRow)->isVisible());
         for (const char* part : {"Image1", "Image2", "Label2"})
             QVERIFY2(!finished->control(QString::fromLatin1(part), e.otherRow)->isVisible(), part);
-        QCOMPARE(finished->textBox(QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
+        QCOMPARE(finished->control<TextBox>(QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
 
         // Down walks to "End" and back; Enter opens the screen the row names.
         support::click(QStringLiteral("cmdDownArrow21"));
@@ -514,7 +514,7 @@ void TestCalibration::holdTimeCaptionBlinks()
     // 1000 ms each way at the panel's unit.
     auto* timers = at(screen)->findChild<BlinkTimers*>();
     QVERIFY(timers);
-    const QWidget* caption = at(screen)->label(QStringLiteral("LbHoldTime"));
+    const QWidget* caption = at(screen)->control<QLabel>(QStringLiteral("LbHoldTime"));
     QList<bool> hidden;
     for (int tick = 0; tick < 6; ++tick) {
         timers->tick();
@@ -528,8 +528,8 @@ void TestCalibration::settingsCheckReadsTheDatabase()
 {
     Screen* page = at(36);
     const auto boxes = [page] {
-        return QStringList{page->textBox(QStringLiteral("Text1"))->text(), page->textBox(QStringLiteral("Text2"))->text(),
-                           page->textBox(QStringLiteral("Text3"))->text()};
+        return QStringList{page->control<TextBox>(QStringLiteral("Text1"))->text(), page->control<TextBox>(QStringLiteral("Text2"))->text(),
+                           page->control<TextBox>(QStringLiteral("Text3"))->text()};
     };
     ShowScreen(36);
     support::settle();
@@ -549,7 +549,7 @@ void TestCalibration::settingsCheckReadsTheDatabase()
     ShowScreen(36);
     support::settle();
     QCOMPARE(boxes(), (QStringList{"", "", ""}));
-    QCOMPARE(page->textBox(QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
+    QCOMPARE(page->control<TextBox>(QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
     QVERIFY(page->control(QStringLiteral("Image1"), 37)->isVisible());
     support::click(QStringLiteral("cmdDoorReject1"));
     QCOMPARE(activeScreen(), at(35));
@@ -589,7 +589,7 @@ void TestCalibration::channelPickSetsTheChannel()
     support::click(QStringLiteral("cntlEnter21"));
     QCOMPARE(activeScreen(), at(opens));
     QCOMPARE(shared().intChannel, int16_t(channel));
-    QCOMPARE(at(opens)->textBox(QStringLiteral("Text9"))->text(), QStringLiteral("Ch %1").arg(channel));
+    QCOMPARE(at(opens)->control<TextBox>(QStringLiteral("Text9"))->text(), QStringLiteral("Ch %1").arg(channel));
 }
 
 void TestCalibration::ownDownButtonClosesTheDisplayList()

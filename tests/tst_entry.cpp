@@ -4,6 +4,7 @@
 #include "number_texts.h"
 #include "screen.h"
 #include "settings_database.h"
+#include "sqlite_layer.h"
 #include "support.h"
 #include "ui.h"
 #include "widgets.h"
@@ -23,34 +24,8 @@ const QStringList kNamedFields = {"Zero Gas", "Span Gas", "Cal cal time", "Displ
 const QStringList kNamedDefaults = {"1", "21", "10", "30"};
 
 // A connection of its own to a database file, for building and checking fixtures without
-// the layer under test.
-class RawDatabase {
-public:
-    explicit RawDatabase(const QString& path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    }
-    ~RawDatabase() { sqlite3_close_v2(m_db); }
-    RawDatabase(const RawDatabase&) = delete;
-    RawDatabase& operator=(const RawDatabase&) = delete;
-
-    bool exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    // The first column of each result row, as text.
-    QStringList column(const char* sql)
-    {
-        QStringList values;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) == SQLITE_OK)
-            while (sqlite3_step(statement) == SQLITE_ROW)
-                values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-        return values;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
+// the settings layer under test.
+using RawDatabase = sqlite::Connection;
 
 QByteArray fileBytes(const QString& path)
 {
@@ -196,7 +171,7 @@ private:
     // field and unit; the activation runs once control is back in the event loop.
     void openNumberEntry(int screen, int field, const QString& units, int returnScreen);
     Screen* numberEntry() const { return support::screen(QStringLiteral("frmNumEntry")); }
-    TextBox* valueBox() const { return numberEntry()->textBox(QStringLiteral("txtNumChg")); }
+    TextBox* valueBox() const { return numberEntry()->control<TextBox>(QStringLiteral("txtNumChg")); }
     // Replaces the selected value by typing (or pasting) text into the box.
     void enter(const QString& text, bool paste = false);
 
@@ -505,7 +480,7 @@ void TestEntry::numberEntryRoundTrip()
     openNumberEntry(screen, field, units, returnScreen);
     QCOMPARE(activeScreen(), numberEntry());
     QCOMPARE(valueBox()->text(), stored);
-    QCOMPARE(numberEntry()->textBox("txtUnitsBox")->text(), units);
+    QCOMPARE(numberEntry()->control<TextBox>("txtUnitsBox")->text(), units);
     QCOMPARE(numberEntry()->focusWidget(), valueBox());
 
     // A new value, Enter: stored in the field, back on the caller.
@@ -534,7 +509,7 @@ void TestEntry::numberEntryRoundTrip()
     showBeside(&other);
     support::clickOn(&other);
     QCOMPARE(activeScreen(), &other);
-    support::clickOn(numberEntry()->label("Label1"));
+    support::clickOn(numberEntry()->control<QLabel>("Label1"));
     other.hide();
     QCOMPARE(activeScreen(), numberEntry());
     QCOMPARE(valueBox()->text(), QString("12"));
@@ -650,9 +625,9 @@ void TestEntry::numberEntryKeypadDoesNothing()
     }
     QVERIFY(!numberEntry()->control("cmdLeftArrow")->isEnabled());
     QCOMPARE(valueBox()->text(), QString("25"));
-    QCOMPARE(numberEntry()->textBox("txtUnitsBox")->text(), QString("min"));
+    QCOMPARE(numberEntry()->control<TextBox>("txtUnitsBox")->text(), QString("min"));
     for (int digit = 0; digit < 10; ++digit)
-        QCOMPARE(numberEntry()->textBox("Text1", digit)->text(), QString::number(digit));
+        QCOMPARE(numberEntry()->control<TextBox>("Text1", digit)->text(), QString::number(digit));
 
     QTest::keyClicks(numberEntry()->focusWidget(), "4");
     QCOMPARE(valueBox()->text(), QString("254"));

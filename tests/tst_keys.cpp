@@ -90,7 +90,7 @@ QStringList rowMarks(const Screen* page, const QList<int>& keys)
             mark += hand->isVisibleTo(page) ? QStringLiteral(" both") : QStringLiteral(" none");
         else
             mark += hand->isVisibleTo(page) ? QStringLiteral(" hand") : QStringLiteral(" diamond");
-        if (const QLabel* caption = page->label(QStringLiteral("Label2"), k)) {
+        if (const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k)) {
             const QColor colour = caption->palette().color(QPalette::WindowText);
             mark += colour == look::colour(look::Orange) ? QStringLiteral(" orange")
                     : colour == look::colour(look::White) ? QStringLiteral(" white")
@@ -296,7 +296,7 @@ void TestKeys::backRule()
     shared().intReturnScreen = int16_t(returnScreen);
 
     auto host = keyHost(QString::number(tag), {QStringLiteral("cmdDoorReject")});
-    showScreen(host.get());
+    switchToScreen(host.get());
     support::settle();
     support::click(QStringLiteral("cmdDoorReject1"));
 
@@ -318,7 +318,7 @@ void TestKeys::backRule()
 
     SetMenu(alarm, false);
     shared().blnMenuOpen = false;
-    showScreen(at(0));
+    switchToScreen(at(0));
     support::settle();
 }
 
@@ -348,14 +348,14 @@ void TestKeys::keysWithOneTarget()
     QFETCH(int, expected);
 
     auto host = keyHost(QString::number(tag), {key});
-    showScreen(host.get());
+    switchToScreen(host.get());
     support::settle();
     support::click(key + u'1');
     Screen* shown = expected < 0 ? host.get() : at(expected);
     QCOMPARE(activeScreen(), shown);
     QVERIFY(shown->isVisible());
     QCOMPARE(host->isVisible(), expected < 0);
-    showScreen(at(0));
+    switchToScreen(at(0));
     support::settle();
 }
 
@@ -395,7 +395,7 @@ void TestKeys::downWalk()
         page = probe.get();
     }
     QVERIFY(page);
-    showScreen(page);
+    switchToScreen(page);
     support::settle();
 
     QList<int> walked;
@@ -408,7 +408,7 @@ void TestKeys::downWalk()
         QCOMPARE(rowMarks(page, keys), expected);
     }
     QCOMPARE(walked, walk);
-    showScreen(at(0));
+    switchToScreen(at(0));
     support::settle();
 }
 
@@ -442,7 +442,7 @@ void TestKeys::reactivationAfterATourWindow()
     support::click(QStringLiteral("cmdDownArrow21"));
     support::click(QStringLiteral("cmdDownArrow21"));
     QCOMPARE(rowMarks(menu, keys), expectedMarks(keys, 80, {80}));
-    showScreen(at(0));
+    switchToScreen(at(0));
     support::settle();
 }
 
@@ -467,7 +467,7 @@ void TestKeys::leavingAndComingBack()
 
     const QList<int> keys{1, 2, 3};
     ListProbe probe(QStringLiteral("41"), 1, 1, 3, true);
-    showScreen(&probe);
+    switchToScreen(&probe);
     support::settle();
     support::click(QStringLiteral("cmdDownArrow21"));
     shared().intEnterTarget = 0;
@@ -477,12 +477,12 @@ void TestKeys::leavingAndComingBack()
     if (clicks.contains(u"Command1") || clicks.contains(u"cmdEnter11"))
         QCOMPARE(shared().intEnterTarget, int16_t(2));
 
-    showScreen(&probe);
+    switchToScreen(&probe);
     support::settle();
     QCOMPARE(rowMarks(&probe, keys), expectedMarks(keys, 1, orange));
     support::click(QStringLiteral("cmdDownArrow21"));
     QCOMPARE(rowMarks(&probe, keys), expectedMarks(keys, 2, {2}));
-    showScreen(at(0));
+    switchToScreen(at(0));
     support::settle();
 }
 
@@ -521,7 +521,7 @@ void TestKeys::downClosesEveryDropMenu()
         QVERIFY2(rowsShown(menus[i]) == QList<bool>({false, false, false, false, false, false}), qPrintable(where));
         QVERIFY2(menus[i]->isHidden() == (i != 0), qPrintable(where));
     }
-    showScreen(at(0));
+    switchToScreen(at(0));
     support::settle();
 }
 
@@ -570,7 +570,7 @@ void TestKeys::channelPickEnter()
     QCOMPARE(state.intEnterTarget, int16_t(target));
     QCOMPARE(next.channels, QList<int>{channel});
     QCOMPARE(state.intChannel, int16_t(channel));
-    showScreen(at(0));
+    switchToScreen(at(0));
     support::settle();
 }
 

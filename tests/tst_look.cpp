@@ -431,7 +431,7 @@ void TestLook::borderedBoxesShowTheirBorder()
     shared().intNumField = 32;
     shared().strNumUnits = QStringLiteral("% O2");
     show(909);
-    TextBox* box = support::screenAt(909)->textBox(QStringLiteral("txtNumChg"));
+    TextBox* box = support::screenAt(909)->control<TextBox>(QStringLiteral("txtNumChg"));
     QVERIFY(box);
     for (bool focused : {true, false}) {
         if (!focused)

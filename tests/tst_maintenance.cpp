@@ -31,7 +31,7 @@ Selection selectionOn(const Screen* page, const QList<int>& keys)
             seen.hands << k;
         if (!diamond || diamond->isVisibleTo(page) == (hand && hand->isVisibleTo(page)))
             seen.hands << -k; // a row showing both markers or neither
-        const QLabel* caption = page->label(QStringLiteral("Label2"), k);
+        const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k);
         if (caption && caption->palette().color(QPalette::WindowText) == look::colour(look::Orange))
             seen.orange << k;
     }
@@ -106,11 +106,11 @@ void TestMaintenance::roadOfOneTouch()
     QVERIFY(!main->isVisible());
     QCOMPARE(menu->objectName(), QStringLiteral("frmMaint_main"));
     QCOMPARE(selectionOn(menu, kRows11), (Selection{{20}, {20}}));
-    QCOMPARE(menu->label(QStringLiteral("Label2"), 20)->text(), QStringLiteral("Calibration"));
+    QCOMPARE(menu->control<QLabel>(QStringLiteral("Label2"), 20)->text(), QStringLiteral("Calibration"));
 
     support::click(QStringLiteral("cmdDownArrow21"));
     QCOMPARE(selectionOn(menu, kRows11), (Selection{{40}, {40}}));
-    QCOMPARE(menu->label(QStringLiteral("Label2"), 40)->text(), QStringLiteral("Indication Check"));
+    QCOMPARE(menu->control<QLabel>(QStringLiteral("Label2"), 40)->text(), QStringLiteral("Indication Check"));
 
     support::click(QStringLiteral("cmdEnter11"));
     Screen* check = at(40);

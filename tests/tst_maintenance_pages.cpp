@@ -30,7 +30,7 @@ QStringList rowMarks(const Screen* page, const QList<int>& keys)
     for (int k : keys) {
         const QWidget* hand = page->control(QStringLiteral("Image1"), k);
         const QWidget* diamond = page->control(QStringLiteral("Image2"), k);
-        const QLabel* caption = page->label(QStringLiteral("Label2"), k);
+        const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k);
         if (!hand || !diamond || !caption) {
             marks << QStringLiteral("%1 missing").arg(k);
             continue;
@@ -251,7 +251,7 @@ void TestMaintenancePages::optionListOpensAndClosesOnItsRow()
     pressEnter();
     QVERIFY(!state.blnMenuOpen);
     QCOMPARE(shownLists(screen), QList<int>{});
-    QCOMPARE(at(screen)->textBox(QStringLiteral("Text2"))->text(), box);
+    QCOMPARE(at(screen)->control<TextBox>(QStringLiteral("Text2"))->text(), box);
     QCOMPARE(activeScreen(), at(screen));
 }
 
@@ -322,9 +322,9 @@ void TestMaintenancePages::optionPageValues()
                          {"Text1", 5, " KL48T"}, {"Text1", 6, "PX61"}};
     for (const Box& b : boxes) {
         const QString name = QString::fromLatin1(b.name);
-        QVERIFY(at(87)->textBox(name, b.index) && at(302)->textBox(name, b.index));
-        QCOMPARE(at(87)->textBox(name, b.index)->text(), QStringLiteral(" Enabled"));
-        QCOMPARE(at(302)->textBox(name, b.index)->text(), QString::fromLatin1(b.detector));
+        QVERIFY(at(87)->control<TextBox>(name, b.index) && at(302)->control<TextBox>(name, b.index));
+        QCOMPARE(at(87)->control<TextBox>(name, b.index)->text(), QStringLiteral(" Enabled"));
+        QCOMPARE(at(302)->control<TextBox>(name, b.index)->text(), QString::fromLatin1(b.detector));
     }
 }
 

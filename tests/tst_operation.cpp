@@ -33,7 +33,7 @@ Screen* overview() { return support::screen(QStringLiteral("main_screen_view2"))
 cntlGetNum* simulation() { return single()->control<cntlGetNum>(QStringLiteral("cntlGetNum1")); }
 QString boxText(Screen* screen, const char* name, int index = -1)
 {
-    return screen->textBox(QString::fromLatin1(name), index)->text();
+    return screen->control<TextBox>(QString::fromLatin1(name), index)->text();
 }
 
 QStringList channelTexts()
@@ -78,7 +78,7 @@ void waitCycles(int count)
 void press(const QString& step)
 {
     if (step.startsWith(u'@')) {
-        showScreen(support::screen(step.mid(1)));
+        switchToScreen(support::screen(step.mid(1)));
         support::settle();
         return;
     }
@@ -92,11 +92,11 @@ void press(const QString& step)
 
 void backToTheSingleChannelScreen()
 {
-    showScreen(single());
+    switchToScreen(single());
     support::settle();
     shared().intChannel = 1;
     shared().blnDetailsPending = false;
-    single()->label(QStringLiteral("Label6"))->setText(QStringLiteral("Ch1"));
+    single()->control<QLabel>(QStringLiteral("Label6"))->setText(QStringLiteral("Ch1"));
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void TestOperation::typedTextLastsUntilTheNextCycle()
 {
     waitCycles(1); // the timer's next cycle is a period away
     for (const char* name : {"AVG_A", "Tag"}) {
-        TextBox* box = single()->textBox(QString::fromLatin1(name));
+        TextBox* box = single()->control<TextBox>(QString::fromLatin1(name));
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("77"));
     }
@@ -193,7 +193,7 @@ void TestOperation::typedTextLastsUntilTheNextCycle()
     simulation()->runCycle();
     QVERIFY(cycleMismatch().isEmpty());
     QCOMPARE(boxText(single(), "Tag"), QStringLiteral("77"));
-    single()->textBox(QStringLiteral("Tag"))->setText(QStringLiteral("TRV 001"));
+    single()->control<TextBox>(QStringLiteral("Tag"))->setText(QStringLiteral("TRV 001"));
 }
 
 void TestOperation::readingBoxesKeepFourCharacters_data()
@@ -214,7 +214,7 @@ void TestOperation::readingBoxesKeepFourCharacters()
     QFETCH(QString, screen);
     QFETCH(QString, box);
     QFETCH(int, index);
-    TextBox* shown = support::screen(screen)->textBox(box, index);
+    TextBox* shown = support::screen(screen)->control<TextBox>(box, index);
     QVERIFY(shown);
     shown->setText(QStringLiteral("10.02667"));
     QCOMPARE(shown->text(), QStringLiteral("10.0"));
@@ -328,7 +328,7 @@ void TestOperation::touches()
         QCOMPARE(support::screen(QString::fromLatin1(name))->isVisible(), active->objectName() == QLatin1String(name));
     if (!caption.isEmpty()) {
         const char* captionName = active == single() ? "Label6" : "Label4";
-        QCOMPARE(active->label(QString::fromLatin1(captionName))->text(), caption);
+        QCOMPARE(active->control<QLabel>(QString::fromLatin1(captionName))->text(), caption);
     }
     if (active == single()) // the big reading changed at once, before the next cycle
         QCOMPARE(boxText(single(), "Single_channel"), boxText(overview(), "channel1", channel));
@@ -373,8 +373,8 @@ void TestOperation::arrows()
     QFETCH(int, channelAfter);
 
     for (int n = 5; n <= 8; ++n) // each page last showed another channel
-        support::screenAt(n)->label(QStringLiteral("Label4"))->setText(QStringLiteral("Ch9"));
-    single()->label(QStringLiteral("Label6"))->setText(QStringLiteral("Ch1"));
+        support::screenAt(n)->control<QLabel>(QStringLiteral("Label4"))->setText(QStringLiteral("Ch9"));
+    single()->control<QLabel>(QStringLiteral("Label6"))->setText(QStringLiteral("Ch1"));
     ShowScreen(from);
     support::settle();
     shared().intChannel = int16_t(channel);
@@ -382,9 +382,9 @@ void TestOperation::arrows()
         support::click(key);
     QCOMPARE(activeScreen(), support::screenAt(to));
     QVERIFY(activeScreen()->isVisible());
-    QCOMPARE(activeScreen()->label(QStringLiteral("Label4"))->text(), caption);
+    QCOMPARE(activeScreen()->control<QLabel>(QStringLiteral("Label4"))->text(), caption);
     QCOMPARE(int(shared().intChannel), channelAfter);
-    QCOMPARE(single()->label(QStringLiteral("Label6"))->text(), QStringLiteral("Ch1")); // no other caption written
+    QCOMPARE(single()->control<QLabel>(QStringLiteral("Label6"))->text(), QStringLiteral("Ch1")); // no other caption written
 }
 
 void TestOperation::upAndDownOffTheRingDoNothing_data()
@@ -412,7 +412,7 @@ void TestOperation::upAndDownOffTheRingDoNothing()
     support::click(QStringLiteral("cntlDownArrow1"));
     QCOMPARE(activeScreen(), &page);
     QVERIFY(page.isVisible());
-    QCOMPARE(page.label(QStringLiteral("Label4"))->text(), QStringLiteral("Ch5"));
+    QCOMPARE(page.control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Ch5"));
     QCOMPARE(int(shared().intChannel), 3);
     backToTheSingleChannelScreen();
 }

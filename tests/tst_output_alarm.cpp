@@ -34,7 +34,7 @@ void down(int times = 1)
 
 QColor captionColour(Screen* page, int k)
 {
-    QLabel* caption = page->label(QStringLiteral("Label2"), k);
+    QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k);
     return caption ? caption->palette().color(QPalette::WindowText) : QColor();
 }
 
@@ -62,7 +62,7 @@ QStringList heads(Screen* page)
 {
     QStringList texts;
     for (int k = 830; k <= 833; ++k)
-        if (QLabel* head = page->label(QStringLiteral("Label2"), k))
+        if (QLabel* head = page->control<QLabel>(QStringLiteral("Label2"), k))
             texts << head->text();
     return texts;
 }
@@ -220,7 +220,7 @@ private slots:
         enter();
         QVERIFY(!list->isVisible());
         QVERIFY(!shared().blnMenuOpen);
-        QLabel* shownValue = active()->label(QStringLiteral("Label2"), 0);
+        QLabel* shownValue = active()->control<QLabel>(QStringLiteral("Label2"), 0);
         QVERIFY(shownValue);
         QCOMPARE(shownValue->text(), value);
 

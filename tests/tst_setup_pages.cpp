@@ -24,7 +24,7 @@ Screen* page(int n) { return support::screenAt(n); }
 
 QColor captionColour(Screen* screen, int k)
 {
-    QLabel* caption = screen->label(QStringLiteral("Label2"), k);
+    QLabel* caption = screen->control<QLabel>(QStringLiteral("Label2"), k);
     return caption ? caption->palette().color(QPalette::WindowText) : QColor();
 }
 
@@ -36,7 +36,7 @@ bool shownOn(Screen* screen, const QString& name, int index = -1)
 
 QString boxText(Screen* screen, const QString& name)
 {
-    TextBox* box = screen->textBox(name);
+    TextBox* box = screen->control<TextBox>(name);
     return box ? box->text() : QStringLiteral("(no box %1)").arg(name);
 }
 
@@ -560,7 +560,7 @@ void TestSetupPages::numberEntryRoundTrip()
     QFETCH(bool, save);
 
     Screen* entry = page(909);
-    QVERIFY(entry && entry->textBox(QStringLiteral("txtNumChg")));
+    QVERIFY(entry && entry->control<TextBox>(QStringLiteral("txtNumChg")));
     const QString stored = readSetting(field).value_or(QStringLiteral("(unreadable)"));
 
     open(screen);
@@ -570,7 +570,7 @@ void TestSetupPages::numberEntryRoundTrip()
     QCOMPARE(boxText(entry, QStringLiteral("txtNumChg")), stored);
     QCOMPARE(boxText(entry, QStringLiteral("txtUnitsBox")), units);
 
-    entry->textBox(QStringLiteral("txtNumChg"))->setText(QStringLiteral("7.5"));
+    entry->control<TextBox>(QStringLiteral("txtNumChg"))->setText(QStringLiteral("7.5"));
     support::click(save ? QStringLiteral("Command1") : QStringLiteral("cmdDoorReject1"));
     const QString expected = save ? QStringLiteral("7.5") : stored;
     QCOMPARE(activeScreen(), page(screen));

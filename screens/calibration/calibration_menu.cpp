@@ -42,9 +42,15 @@ struct ChannelPickLayout {
 namespace {
 
 constexpr ChannelPickLayout kManualPick{
-    "21", "Manual Calibration", 720, 60, 2835, 0, 540, 3960, 211, {960, 1440, 1920, 2400}, {480, 2040}};
+    .tag = "21", .titleText = "Manual Calibration", .titleLeft = 720, .titleTop = 60, .titleWidth = 2835,
+    .ruleX1 = 0, .ruleY = 540, .ruleX2 = 3960, .firstRow = 211, .rowTops = {960, 1440, 1920, 2400},
+    .handLefts = {480, 2040},
+};
 constexpr ChannelPickLayout kSemiAutoPick{
-    "35", " Semi Auto Calibration", 540, 60, 3135, 600, 480, 3600, 351, {720, 1200, 1680, 2160}, {240, 1800}};
+    .tag = "35", .titleText = " Semi Auto Calibration", .titleLeft = 540, .titleTop = 60, .titleWidth = 3135,
+    .ruleX1 = 600, .ruleY = 480, .ruleX2 = 3600, .firstRow = 351, .rowTops = {720, 1200, 1680, 2160},
+    .handLefts = {240, 1800},
+};
 
 struct ChannelBox {
     const char* name;

@@ -171,11 +171,11 @@ void frmManCalDetailPg10::SetFinishedState(FinishedState state)
     m_state = look.state;
     control<QCheckBox>(QStringLiteral("Check1"))->setChecked(look.check1);
     control<QCheckBox>(QStringLiteral("Check2"))->setChecked(look.check2);
-    label(QStringLiteral("Label5"))->setText(QString::fromLatin1(look.label5));
+    control<QLabel>(QStringLiteral("Label5"))->setText(QString::fromLatin1(look.label5));
     for (const char* part : {"Image1", "Image2", "Label2"})
         control(QString::fromLatin1(part), look.unusedRow)->hide();
     // The row in use shows its caption and its diamond until the activation selects a row.
-    label(QStringLiteral("Label2"), look.nextRow)->show();
+    control<QLabel>(QStringLiteral("Label2"), look.nextRow)->show();
     control(QStringLiteral("Image1"), look.nextRow)->hide();
     control(QStringLiteral("Image2"), look.nextRow)->show();
 }
@@ -183,6 +183,6 @@ void frmManCalDetailPg10::SetFinishedState(FinishedState state)
 void frmManCalDetailPg10::Form_Activate()
 {
     const FinishedLook& look = finishedLook(m_state);
-    textBox(QStringLiteral("Text9"))->setText(channelBoxText());
+    control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
     ActivateListPage({look.step, look.nextRow, kEndRow, std::nullopt, true});
 }

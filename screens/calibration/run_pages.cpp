@@ -44,25 +44,44 @@ struct RunPageLayout {
 namespace {
 
 constexpr RunPageLayout kSpanRunPage{
-    "frmManCalDetailPg8", "Manual Calibration", {1380, 0}, 2655, 900, 4680, 420, "Text9", {60, 60},
-    {120, 660}, 3675, 2475, {360, 540}, {360, 3000}, {720, 3360}, "Text1", Qt::AlignLeft, {1380, 3360},
-    {2340, 3420}, "CAL TIME", {3900, 900}, {3900, 2700}};
+    .screen = "frmManCalDetailPg8", .titleText = "Manual Calibration", .title = {1380, 0},
+    .titleWidth = 2655, .ruleX1 = 900, .ruleX2 = 4680, .ruleY = 420, .channelBox = "Text9",
+    .channel = {60, 60}, .graph = {120, 660}, .graphWidth = 3675, .graphHeight = 2475, .text3 = {360, 540},
+    .text2 = {360, 3000}, .text1 = {720, 3360}, .text1Text = "Text1", .text1Align = Qt::AlignLeft,
+    .text4 = {1380, 3360}, .hold = {2340, 3420}, .holdText = "CAL TIME", .command2 = {3900, 900},
+    .command1 = {3900, 2700},
+};
 constexpr RunPageLayout kZeroRunPage{
-    "frmManCalDetailPg9", "Manual Calibration", {780, 0}, 2655, 0, 4740, 420, "Text9", {0, 60},
-    {60, 660}, 3675, 2475, {300, 540}, {300, 3000}, {480, 3300}, "Text", Qt::AlignRight, {1320, 3360},
-    {2280, 3420}, "CAL TIME", {3840, 900}, {3840, 2700}};
+    .screen = "frmManCalDetailPg9", .titleText = "Manual Calibration", .title = {780, 0}, .titleWidth = 2655,
+    .ruleX1 = 0, .ruleX2 = 4740, .ruleY = 420, .channelBox = "Text9", .channel = {0, 60}, .graph = {60, 660},
+    .graphWidth = 3675, .graphHeight = 2475, .text3 = {300, 540}, .text2 = {300, 3000}, .text1 = {480, 3300},
+    .text1Text = "Text", .text1Align = Qt::AlignRight, .text4 = {1320, 3360}, .hold = {2280, 3420},
+    .holdText = "CAL TIME", .command2 = {3840, 900}, .command1 = {3840, 2700},
+};
 constexpr RunPageLayout kHoldTimeRunPage{
-    "frmManCalDetailPg7", "Manual Calibration", {1560, 60}, 2655, 1020, 4860, 480, "Text9", {120, 120},
-    {60, 660}, 3855, 2595, {360, 540}, {360, 3120}, {300, 3360}, "Text", Qt::AlignRight, {1140, 3420},
-    {2220, 3420}, "HOLD TIME", {3960, 960}, {3960, 2760}};
+    .screen = "frmManCalDetailPg7", .titleText = "Manual Calibration", .title = {1560, 60},
+    .titleWidth = 2655, .ruleX1 = 1020, .ruleX2 = 4860, .ruleY = 480, .channelBox = "Text9",
+    .channel = {120, 120}, .graph = {60, 660}, .graphWidth = 3855, .graphHeight = 2595, .text3 = {360, 540},
+    .text2 = {360, 3120}, .text1 = {300, 3360}, .text1Text = "Text", .text1Align = Qt::AlignRight,
+    .text4 = {1140, 3420}, .hold = {2220, 3420}, .holdText = "HOLD TIME", .command2 = {3960, 960},
+    .command1 = {3960, 2760},
+};
 constexpr RunPageLayout kSemiAutoRunPage{
-    "frmSemiCalDetailPg5", "Semi-auto Calibration", {1320, 0}, 3075, 1140, 4800, 420, "Text5", {60, 60},
-    {0, 600}, 3855, 2595, {300, 480}, {300, 3060}, {240, 3300}, "Text", Qt::AlignRight, {1080, 3360},
-    {2160, 3360}, "CAL. TIME", {3900, 900}, {}};
+    .screen = "frmSemiCalDetailPg5", .titleText = "Semi-auto Calibration", .title = {1320, 0},
+    .titleWidth = 3075, .ruleX1 = 1140, .ruleX2 = 4800, .ruleY = 420, .channelBox = "Text5",
+    .channel = {60, 60}, .graph = {0, 600}, .graphWidth = 3855, .graphHeight = 2595, .text3 = {300, 480},
+    .text2 = {300, 3060}, .text1 = {240, 3300}, .text1Text = "Text", .text1Align = Qt::AlignRight,
+    .text4 = {1080, 3360}, .hold = {2160, 3360}, .holdText = "CAL. TIME", .command2 = {3900, 900},
+    .command1 = {},
+};
 constexpr RunPageLayout kSemiAutoHoldTimeRunPage{
-    "frmSemiCalDetailPg3", "Semi-auto Calibration", {1140, 0}, 3315, 960, 4800, 420, "Text9", {60, 60},
-    {0, 600}, 3855, 2595, {300, 480}, {300, 3060}, {240, 3300}, "Text", Qt::AlignRight, {1080, 3360},
-    {2160, 3360}, "HOLD TIME", {3900, 900}, {3900, 2700}};
+    .screen = "frmSemiCalDetailPg3", .titleText = "Semi-auto Calibration", .title = {1140, 0},
+    .titleWidth = 3315, .ruleX1 = 960, .ruleX2 = 4800, .ruleY = 420, .channelBox = "Text9",
+    .channel = {60, 60}, .graph = {0, 600}, .graphWidth = 3855, .graphHeight = 2595, .text3 = {300, 480},
+    .text2 = {300, 3060}, .text1 = {240, 3300}, .text1Text = "Text", .text1Align = Qt::AlignRight,
+    .text4 = {1080, 3360}, .hold = {2160, 3360}, .holdText = "HOLD TIME", .command2 = {3900, 900},
+    .command1 = {3900, 2700},
+};
 
 // The graph stands behind the two captions that overlap its top and bottom margins.
 Page runPage(const RunPageLayout& l)
@@ -104,9 +123,9 @@ RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
     buildPage(*this, runPage(layout));
     auto* blink = new BlinkTimers(1, 2, BlinkTimers::Order::HideThenShow, this);
     whenBuilt([this, &layout, blink] {
-        m_channelBox = textBox(QString::fromLatin1(layout.channelBox));
-        m_valueBox = textBox(QStringLiteral("Text1"));
-        blink->setIndicator(label(QStringLiteral("LbHoldTime")));
+        m_channelBox = control<TextBox>(QString::fromLatin1(layout.channelBox));
+        m_valueBox = control<TextBox>(QStringLiteral("Text1"));
+        blink->setIndicator(control<QLabel>(QStringLiteral("LbHoldTime")));
     });
     m_tmrDelay.setTimerType(Qt::PreciseTimer);
     connect(&m_tmrDelay, &QTimer::timeout, this, &RunPage::tmrDelay_Timer);
@@ -174,7 +193,7 @@ void RunPage::endRun()
 void RunPage::showFromRun(Screen* target)
 {
     Screen* wasActive = activeScreen();
-    showScreen(target);
+    switchToScreen(target);
     if (wasActive && wasActive != this && wasActive != target)
         showBeside(wasActive);
 }

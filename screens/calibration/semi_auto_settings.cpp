@@ -2,7 +2,7 @@
 
 #include "list_pages.h"
 #include "page_builder.h"
-#include "settings_database.h"
+#include "setting_boxes.h"
 #include "walk_page.h"
 #include "widgets.h"
 
@@ -12,16 +12,12 @@ namespace {
 
 constexpr ListActivation kSettingsList{-3, 37, 34, std::nullopt, true};
 
-// A setting read on activation and the value box it goes into.
-struct SettingLine {
-    const char* field;
-    const char* valueBox;
+// The settings read on every activation and the value boxes they go into.
+constexpr SettingBox kSettingBoxes[] = {
+    {Setting::ZeroGas, "Text1"},
+    {Setting::SpanGas, "Text2"},
+    {Setting::CalTime, "Text3"},
 };
-constexpr std::array<SettingLine, 3> kSettingLines{{
-    {"Zero Gas", "Text1"},
-    {"Span Gas", "Text2"},
-    {"Cal cal time", "Text3"},
-}};
 
 Ctl settingLabel(const char* name, int left, int top, int width, const char* text)
 {
@@ -40,13 +36,13 @@ frmSemiCalDetailPg2::frmSemiCalDetailPg2()
     buildPage(*this, {
         title("Semi Auto Calibration", 780, 120, 3615),
         rule(840, 480, 3720).named("Line2"),
-        ::label("Label6", 240, 600, 2655, 375, "Check Settings").pt(12),
+        label("Label6", 240, 600, 2655, 375, "Check Settings").pt(12),
         settingLabel("Label3", 480, 960, 2655, "Zero Gas Conc:"),
         settingLabel("Label4", 480, 1320, 2055, "Span Gas Conc:"),
         settingLabel("Label5", 480, 1680, 2655, "Cal Time:"),
         row(37, 240, 2280, 2775, "Start Calibration"),
         boldRow(34, 240, 2760, "Cancel Calibration"),
-        ::textBox("Text9", 60, 60, 735, 405).pt(13.5),
+        textBox("Text9", 60, 60, 735, 405).pt(13.5),
         valueBox("Text1", 2460, 1020, 495),
         unitBox("Text4", 3060, 1020, "%O2"),
         valueBox("Text2", 2460, 1380, 615),
@@ -63,13 +59,6 @@ frmSemiCalDetailPg2::frmSemiCalDetailPg2()
 void frmSemiCalDetailPg2::Form_Activate()
 {
     ActivateListPage(kSettingsList);
-    textBox(QStringLiteral("Text9"))->setText(channelBoxText());
-    QStringList fields;
-    for (const SettingLine& line : kSettingLines)
-        fields << QString::fromLatin1(line.field);
-    // One access; a field that cannot be read leaves its box empty, and the page goes on.
-    const std::vector<std::optional<QString>> values = readSettings(fields);
-    for (size_t i = 0; i < kSettingLines.size(); ++i)
-        textBox(QString::fromLatin1(kSettingLines[i].valueBox))
-            ->setText(i < values.size() && values[i] ? *values[i] : QString());
+    control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
+    showSettings(*this, kSettingBoxes);
 }

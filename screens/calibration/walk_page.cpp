@@ -9,9 +9,7 @@ QString channelBoxText() { return QStringLiteral("Ch ") + FormatInteger(shared()
 
 Ctl boldRow(int k, int x, int y, const char* caption)
 {
-    Ctl c = row(k, x, y, 3495, caption).pt(12);
-    c.bold = true;
-    return c;
+    return row(k, x, y, 3495, caption).pt(12).boldFace();
 }
 
 WalkPage::WalkPage(const QString& name, const QString& tag, const ListActivation& list)
@@ -21,6 +19,6 @@ WalkPage::WalkPage(const QString& name, const QString& tag, const ListActivation
 
 void WalkPage::Form_Activate()
 {
-    textBox(QStringLiteral("Text9"))->setText(channelBoxText());
+    control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
     ActivateListPage(m_list);
 }

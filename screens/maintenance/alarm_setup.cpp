@@ -1,18 +1,12 @@
 #include "alarm_setup.h"
 
-#include "analog_output.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "page_builder.h"
+#include "static_tables.h"
 #include "widgets.h"
 
 namespace {
-
-Ctl bold(Ctl c)
-{
-    c.bold = true;
-    return c;
-}
 
 // ---- "Alarm setup" (103) ----
 
@@ -73,9 +67,9 @@ frmAlarmSetupPg1::frmAlarmSetupPg1()
         row(312, 60, 780, 1335, "Hysteresis"),
         row(313, 60, 1260, 1755, "Contact delay"),
         row(314, 120, 1740, 1455, "Set Point"),
-        bold(row(315, 120, 2220, 2355, "Except Alarm Channel")).pt(9.75),
-        ::label("Label2", 1, 2220, 840, 735, 315, "2 sec").pt(9.75),
-        ::label("Label2", 0, 3240, 2220, 495, 315, "No").pt(9.75),
+        row(315, 120, 2220, 2355, "Except Alarm Channel").boldFace().pt(9.75),
+        label("Label2", 1, 2220, 840, 735, 315, "2 sec").pt(9.75),
+        label("Label2", 0, 3240, 2220, 495, 315, "No").pt(9.75),
         key("cmdHomekey", 3960, 0),
         key("cmdDoorReject", 3960, 960),
         key("cmdDownArrow2", 3960, 1800),

@@ -2,6 +2,7 @@
 
 #include "list_pages.h"
 #include "module1.h"
+#include "static_tables.h"
 #include "ui.h"
 #include "widgets.h"
 
@@ -9,16 +10,10 @@
 
 namespace {
 
-Ctl bold(Ctl c)
-{
-    c.bold = true;
-    return c;
-}
-
 // A value label beside a row caption: white 9.75 pt bold, its caption never changes.
 Ctl valueLabel(int index, int left, int top, int width, const char* text)
 {
-    return ::label("Label2", index, left, top, width, 315, text).pt(9.75);
+    return label("Label2", index, left, top, width, 315, text).pt(9.75);
 }
 
 // ---- "mA- output setup" (102) ----
@@ -104,33 +99,6 @@ void activateRangeTable() { shared().intReturnScreen = 102; }
 
 } // namespace
 
-Page staticTablePage(const StaticTable& table)
-{
-    Page page = {
-        title(table.title, table.titleLeft, 60, table.titleWidth),
-        rule(240, 480, 3660).named("Line2"),
-    };
-    for (const TableLabel& l : table.rowLabels)
-        page.push_back(::label("Label2", l.index, l.left, l.top, l.width, l.height, l.text).pt(9.75).aligned(l.align));
-    for (size_t c = 0; c < table.columns.size(); ++c) {
-        const TableColumn& column = table.columns[c];
-        page.push_back(::label("Label2", column.head, column.headLeft, table.headTop, column.headWidth,
-                               column.headHeight, table.heads[c])
-                           .pt(12));
-        for (int r = 0; r < 4; ++r)
-            page.push_back(::label("Label2", column.cells[r], r < 2 ? column.upperLeft : column.lowerLeft,
-                                   table.cellTops[r], 315, 255, table.cellTexts[r])
-                               .pt(9.75)
-                               .centred());
-    }
-    page.push_back(key("cmdHomekey", 3960, 0));
-    page.push_back(key("cmdDoorReject", 3960, 900));
-    page.push_back(key("cmdUpArrow", 3180, table.upArrowTop, 495, 315));
-    page.push_back(key("cntlDownArrow", 3180, 3120, 495, 255));
-    page.push_back(ownButton("Command1", 3960, 2760, "picEnterKey")); // no click behaviour
-    return page;
-}
-
 frmAOSetupPg1::frmAOSetupPg1() : Screen(QStringLiteral("frmAOSetupPg1"), QStringLiteral("102"), 4980, 3735)
 {
     // The value labels stand in front of the long captions they lie on; the list in front of all.
@@ -165,13 +133,13 @@ frmAOSetupPg5::frmAOSetupPg5() : Screen(QStringLiteral("frmAOSetupPg5"), QString
     for (const PresetRow& r : kPresetRows) {
         const bool first = r.key == kPresetRows[0].key;
         const int handTop = r.captionTop - 60;
-        Ctl caption = bold(row(r.key, 60, handTop, r.captionWidth, r.caption))
+        Ctl caption = row(r.key, 60, handTop, r.captionWidth, r.caption).boldFace()
                           .pt(r.points)
                           .captionAt(first ? 660 : 780, 60)
                           .diamondLower(first ? 0 : 60)
                           .captionHeight(315);
         page.push_back(caption);
-        page.push_back(::textBox(r.box, r.boxLeft, r.boxTop, r.boxWidth, 315, r.text));
+        page.push_back(textBox(r.box, r.boxLeft, r.boxTop, r.boxWidth, 315, r.text));
     }
     page.push_back(key("cmdHomekey", 3960, 0));
     page.push_back(key("cmdDoorReject", 3960, 900));

@@ -3,7 +3,7 @@
 #include "list_pages.h"
 #include "module1.h"
 #include "page_builder.h"
-#include "settings_database.h"
+#include "setting_boxes.h"
 #include "ui.h"
 #include "widgets.h"
 
@@ -16,9 +16,7 @@ constexpr int16_t kSetupPage = 82;
 // The rows of these pages: 12 pt bold captions.
 Ctl setupRow(int k, int x, int y, int captionWidth, const char* caption)
 {
-    Ctl c = row(k, x, y, captionWidth, caption).pt(12);
-    c.bold = true;
-    return c;
+    return row(k, x, y, captionWidth, caption).pt(12).boldFace();
 }
 
 // A value or unit box of the calibration setup page.
@@ -37,8 +35,8 @@ constexpr EnterRule kSetupEnter[] = {
      {.name = "cntlDropMenu1", .hidesOnOpen = "cntlDropMenu2"}},
     {908, EnterDoes::ToggleList, {"Both", "Span", "Zero"}, 0,
      {.name = "cntlDropMenu2", .hidesOnOpen = "cntlDropMenu1"}},
-    {909, EnterDoes::EnterNumber, {"% O2"}, 32},
-    {910, EnterDoes::EnterNumber, {"% O2"}, 33},
+    {909, EnterDoes::EnterNumber, {"% O2"}, positionOf(Setting::ZeroGas)},
+    {910, EnterDoes::EnterNumber, {"% O2"}, positionOf(Setting::SpanGas)},
     {kTimingRow, EnterDoes::ShowScreen, {}, 91},
 };
 constexpr ListPage kSetup{{1, 907, kTimingRow, kSetupPage, true}, {true, kSetupEnter}};
@@ -50,14 +48,10 @@ constexpr EnterRule kTimingEnter[] = {
 constexpr ListPage kTiming{{1, 912, 916, kSetupPage, true}, {false, kTimingEnter}};
 
 // The settings read on every activation of screen 82 and the boxes they go into.
-struct SettingBox {
-    const char* field;
-    const char* box;
+constexpr SettingBox kSettingBoxes[] = {
+    {Setting::ZeroGas, "txtZeroGasVal"},
+    {Setting::SpanGas, "txtSpanGasVal"},
 };
-constexpr std::array<SettingBox, 2> kSettingBoxes{{
-    {"Zero Gas", "txtZeroGasVal"},
-    {"Span Gas", "txtSpanGasVal"},
-}};
 
 } // namespace
 
@@ -92,13 +86,7 @@ frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStr
 void frmCalSetupPg1::Form_Activate()
 {
     ActivateListPage(kSetup.activation);
-    QStringList fields;
-    for (const SettingBox& setting : kSettingBoxes)
-        fields << QString::fromLatin1(setting.field);
-    // One access; a field that cannot be read leaves its box empty and the page goes on.
-    const std::vector<std::optional<QString>> values = readSettings(fields);
-    for (size_t i = 0; i < kSettingBoxes.size(); ++i)
-        textBox(QString::fromLatin1(kSettingBoxes[i].box))->setText(i < values.size() && values[i] ? *values[i] : QString());
+    showSettings(*this, kSettingBoxes);
 }
 
 void frmCalSetupPg1::Command1_Click() { runOwnEnter(*this, kSetup.enter); }
@@ -106,7 +94,7 @@ void frmCalSetupPg1::Command1_Click() { runOwnEnter(*this, kSetup.enter); }
 frmCalSetupPg2::frmCalSetupPg2() : Screen(QStringLiteral("frmCalSetupPg2"), QStringLiteral("91"), 4980, 3735)
 {
     auto timingBox = [](const char* name, int left, int top, int width, const char* text) {
-        return ::textBox(name, left, top, width, 315, text);
+        return textBox(name, left, top, width, 315, text);
     };
     buildPage(*this, {
         title("Calibration timing", 840, 60, 2535),

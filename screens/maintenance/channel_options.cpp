@@ -25,14 +25,30 @@ struct ChannelRow {
 };
 
 constexpr ChannelRow kChannelRows[] = {
-    {870, "Ch 1", 600, 615, 315, "Text1", 0, 660, 915, false, " Enabled", " KL48T", 2400, 660},
-    {871, "Ch 2", 960, 675, 315, "Text2", -1, 1020, 915, false, " Enabled", " PX61", 2340, 1020},
-    {872, "Ch 3", 1320, 675, 315, "Text1", 1, 1380, 975, false, " Enabled", " PX61", 2340, 1380},
-    {873, "Ch 4", 1680, 615, 315, "Text1", 2, 1680, 915, true, " Enabled", "KL48T", 2340, 1680},
-    {874, "Ch 5", 2040, 615, 315, "Text1", 3, 2040, 915, true, " Enabled", "PX61", 2340, 2040},
-    {875, "Ch 6", 2400, 615, 255, "Text1", 4, 2400, 915, false, " Enabled", " KL48T", 2340, 2400},
-    {876, "Ch 7", 2760, 615, 315, "Text1", 5, 2760, 915, false, " Enabled", " KL48T", 2340, 2820},
-    {877, "Ch 8", 3120, 615, 315, "Text1", 6, 3120, 915, true, " Enabled", "PX61", 2280, 2580},
+    {.key = 870, .caption = "Ch 1", .top = 600, .captionWidth = 615, .captionHeight = 315, .box = "Text1", .boxIndex = 0,
+     .boxTop = 660, .boxWidth = 915, .wideBoxLeft = false, .cardPowerText = " Enabled", .detectorText = " KL48T",
+     .listLeft = 2400, .listTop = 660},
+    {.key = 871, .caption = "Ch 2", .top = 960, .captionWidth = 675, .captionHeight = 315, .box = "Text2", .boxIndex = -1,
+     .boxTop = 1020, .boxWidth = 915, .wideBoxLeft = false, .cardPowerText = " Enabled", .detectorText = " PX61",
+     .listLeft = 2340, .listTop = 1020},
+    {.key = 872, .caption = "Ch 3", .top = 1320, .captionWidth = 675, .captionHeight = 315, .box = "Text1", .boxIndex = 1,
+     .boxTop = 1380, .boxWidth = 975, .wideBoxLeft = false, .cardPowerText = " Enabled", .detectorText = " PX61",
+     .listLeft = 2340, .listTop = 1380},
+    {.key = 873, .caption = "Ch 4", .top = 1680, .captionWidth = 615, .captionHeight = 315, .box = "Text1", .boxIndex = 2,
+     .boxTop = 1680, .boxWidth = 915, .wideBoxLeft = true, .cardPowerText = " Enabled", .detectorText = "KL48T",
+     .listLeft = 2340, .listTop = 1680},
+    {.key = 874, .caption = "Ch 5", .top = 2040, .captionWidth = 615, .captionHeight = 315, .box = "Text1", .boxIndex = 3,
+     .boxTop = 2040, .boxWidth = 915, .wideBoxLeft = true, .cardPowerText = " Enabled", .detectorText = "PX61",
+     .listLeft = 2340, .listTop = 2040},
+    {.key = 875, .caption = "Ch 6", .top = 2400, .captionWidth = 615, .captionHeight = 255, .box = "Text1", .boxIndex = 4,
+     .boxTop = 2400, .boxWidth = 915, .wideBoxLeft = false, .cardPowerText = " Enabled", .detectorText = " KL48T",
+     .listLeft = 2340, .listTop = 2400},
+    {.key = 876, .caption = "Ch 7", .top = 2760, .captionWidth = 615, .captionHeight = 315, .box = "Text1", .boxIndex = 5,
+     .boxTop = 2760, .boxWidth = 915, .wideBoxLeft = false, .cardPowerText = " Enabled", .detectorText = " KL48T",
+     .listLeft = 2340, .listTop = 2820},
+    {.key = 877, .caption = "Ch 8", .top = 3120, .captionWidth = 615, .captionHeight = 315, .box = "Text1", .boxIndex = 6,
+     .boxTop = 3120, .boxWidth = 915, .wideBoxLeft = true, .cardPowerText = " Enabled", .detectorText = "PX61",
+     .listLeft = 2280, .listTop = 2580},
 };
 
 constexpr int16_t kFirstRow = 870;
@@ -60,10 +76,17 @@ constexpr EnterRule kDetectorEnter[] = {
     {kAnyRow, EnterDoes::ToggleList, {"PX61", "KL48T"}, 0, {.index = kSelectedRowList}},
 };
 
-constexpr ChannelPage kCardPower{"frmChnlCrdPwr", "87", 4860, "Channel card power", 600, 3015, 3840,
-                                 1380, 1380, 60, {{1, kFirstRow, kLastRow, 80, true}, {true, kCardPowerEnter}}, true};
-constexpr ChannelPage kDetector{"frmBasicSetupPg2", "302", 4980, "Detector", 1380, 1275, 3960,
-                                1380, 1440, 0, {{1, kFirstRow, kLastRow, 101, true}, {true, kDetectorEnter}}, false};
+constexpr ChannelPage kCardPower{
+    .screen = "frmChnlCrdPwr", .tag = "87", .clientWidth = 4860, .title = "Channel card power",
+    .titleLeft = 600, .titleWidth = 3015, .keyLeft = 3840, .boxLeft = 1380, .wideBoxLeft = 1380,
+    .hand873Left = 60, .list = {{1, kFirstRow, kLastRow, 80, true}, {true, kCardPowerEnter}},
+    .cardPower = true,
+};
+constexpr ChannelPage kDetector{
+    .screen = "frmBasicSetupPg2", .tag = "302", .clientWidth = 4980, .title = "Detector", .titleLeft = 1380,
+    .titleWidth = 1275, .keyLeft = 3960, .boxLeft = 1380, .wideBoxLeft = 1440, .hand873Left = 0,
+    .list = {{1, kFirstRow, kLastRow, 101, true}, {true, kDetectorEnter}}, .cardPower = false,
+};
 
 Page channelPage(const ChannelPage& twin)
 {

@@ -23,16 +23,10 @@ constexpr ListPage kBlowBack{{1, 61, 62, std::nullopt, true}, {false, kBlowBackE
 constexpr ListPage kOutputCheck{{1, 830, 840, 80, true}, {false, kOutputCheckEnter}};
 constexpr ListPage kContactCheck{{1, 830, 833, 80, true}, {false, kContactCheckEnter}};
 
-Ctl bold(Ctl c)
-{
-    c.bold = true;
-    return c;
-}
-
 // A caption of the output check pages: 12 point bold, standing 60 below its hand.
 Ctl checkRow(int k, int x, int y, int captionDx, int captionWidth, const char* caption)
 {
-    return bold(row(k, x, y, captionWidth, caption).pt(12)).captionAt(captionDx, 60);
+    return row(k, x, y, captionWidth, caption).pt(12).boldFace().captionAt(captionDx, 60);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "list_pages.h"
 #include "page_builder.h"
-#include "settings_database.h"
+#include "setting_boxes.h"
 #include "ui.h"
 #include "widgets.h"
 
@@ -13,16 +13,16 @@ constexpr int16_t kTrendGraphRow = 92;
 constexpr int16_t kAutoReturnRow = 93;
 constexpr int16_t kLanguageRow = 94;
 
-// The auto return time on the number-entry screen: its field position and unit.
-constexpr int16_t kAutoReturnField = 40;
+// The auto return time: read into its box on every activation; on the number-entry screen
+// with its unit.
+constexpr SettingBox kAutoReturnBox[] = {{Setting::AutoReturnTime, "txtAutoRtnTm"}};
 constexpr char kAutoReturnUnits[] = "min";
-constexpr char kAutoReturnSetting[] = "Display Auto return time";
 
 // The own Enter of screen 81; the language list opens and closes its rows only, its control
 // stays shown.
 constexpr EnterRule kDisplaySetupEnter[] = {
     {kTrendGraphRow, EnterDoes::ShowRow},
-    {kAutoReturnRow, EnterDoes::EnterNumber, {kAutoReturnUnits}, kAutoReturnField},
+    {kAutoReturnRow, EnterDoes::EnterNumber, {kAutoReturnUnits}, positionOf(Setting::AutoReturnTime)},
     {kLanguageRow, EnterDoes::ToggleList, {"English", "Japanese"}, 0, {.control = ListControl::StaysShown}},
 };
 constexpr ListPage kDisplaySetup{{1, kTrendGraphRow, kLanguageRow, kDisplaySetupPage, true}, {true, kDisplaySetupEnter}};
@@ -68,9 +68,7 @@ frmDisplaySetupPg1::frmDisplaySetupPg1()
 void frmDisplaySetupPg1::Form_Activate()
 {
     ActivateListPage(kDisplaySetup.activation);
-    // One access; a field that cannot be read leaves the box empty and the page goes on.
-    const std::vector<std::optional<QString>> values = readSettings({QString::fromLatin1(kAutoReturnSetting)});
-    textBox(QStringLiteral("txtAutoRtnTm"))->setText(!values.empty() && values[0] ? *values[0] : QString());
+    showSettings(*this, kAutoReturnBox);
 }
 
 void frmDisplaySetupPg1::Command1_Click() { runOwnEnter(*this, kDisplaySetup.enter); }
@@ -81,7 +79,7 @@ frmDisplaySetUpPg2::frmDisplaySetUpPg2()
     buildPage(*this, {
         title("Trend graph", 720, 180, 2535).pt(18),
         rule(360, 660, 3480, 2).named("Line2"),
-        ::label("Label3", 180, 1740, 915, 315, "Scale").pt(12),
+        label("Label3", 180, 1740, 915, 315, "Scale").pt(12),
         row(821, 0, 900, 2115, "Sample interval"),
         row(822, 60, 2100, 1695, "Upper limit:"),
         row(823, 60, 2700, 1575, "Lower limit:"),

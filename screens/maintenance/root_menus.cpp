@@ -15,12 +15,6 @@ constexpr ListActivation kExecutionMenu{1, 81, 87, std::nullopt, true};
 constexpr ListActivation kCommissioningMenu{1, 101, 105, std::nullopt, true};
 constexpr ListActivation kBasicSetupMenu{1, 302, 303, std::nullopt, true};
 
-Ctl bold(Ctl c)
-{
-    c.bold = true;
-    return c;
-}
-
 } // namespace
 
 frmMaint_main::frmMaint_main() : Screen(QStringLiteral("frmMaint_main"), QStringLiteral("11"), 4980, 3735)
@@ -29,11 +23,11 @@ frmMaint_main::frmMaint_main() : Screen(QStringLiteral("frmMaint_main"), QString
     buildPage(*this, {
         title("Execution / Setup", 660, 60, 2955, 375).named("Label8"),
         rule(60, 480, 3840).named("Line2"),
-        ::label("Label6", 180, 540, 1755, 495, "Execution ").pt(12).foreColour(LightGrey),
+        label("Label6", 180, 540, 1755, 495, "Execution ").pt(12).foreColour(LightGrey),
         row(20, 120, 840, 1935, "Calibration"),
         row(40, 120, 1320, 2415, "Indication Check"),
         row(60, 120, 1800, 1935, "Blow Back"),
-        ::label("Label7", 180, 2220, 1755, 495, "Setup ").pt(12),
+        label("Label7", 180, 2220, 1755, 495, "Setup ").pt(12),
         row(80, 120, 2580, 1935, "Maintenance"),
         row(100, 120, 3060, 1935, "Commissioning"),
         key("cmdHomekey", 3960, 60),
@@ -91,9 +85,9 @@ frmBasicSetUpPg1::frmBasicSetUpPg1()
     buildPage(*this, {
         title("Basic Setup", 1080, 120, 2115),
         rule(60, 540, 3720),
-        bold(row(302, 0, 960, 2775, "Detector").pt(9.75)),
-        bold(row(303, 0, 1560, 3135, "Select measurement gas:").pt(9.75)),
-        ::textBox("Text1", 3360, 1560, 435, 375, "Wet"),
+        row(302, 0, 960, 2775, "Detector").pt(9.75).boldFace(),
+        row(303, 0, 1560, 3135, "Select measurement gas:").pt(9.75).boldFace(),
+        textBox("Text1", 3360, 1560, 435, 375, "Wet"),
         key("cmdHomekey", 3960, 0),
         key("cmdDoorReject", 3960, 900),
         key("cmdDownArrow2", 3960, 1860),

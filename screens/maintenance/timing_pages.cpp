@@ -56,12 +56,11 @@ Page timingPage(const TimingPage& twin)
         rule(60, 480, 3840).named("Line2"),
     };
     for (const TimingRow& r : kTimingRows) {
-        Ctl caption = row(r.key, 0, r.handTop, r.captionWidth, r.caption)
-                          .pt(r.captionPoints)
-                          .captionAt(r.captionLeft, r.captionTop - r.handTop)
-                          .diamondLower(r.diamondTop - r.handTop);
-        caption.bold = true;
-        page.push_back(caption);
+        page.push_back(row(r.key, 0, r.handTop, r.captionWidth, r.caption)
+                           .pt(r.captionPoints)
+                           .captionAt(r.captionLeft, r.captionTop - r.handTop)
+                           .diamondLower(r.diamondTop - r.handTop)
+                           .boldFace());
     }
     // The value boxes stand in front of the captions: "Blow back time:" reaches under its box.
     for (const TimingRow& r : kTimingRows)

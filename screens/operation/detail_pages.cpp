@@ -42,7 +42,7 @@ void addRow(Page& page, int index, int top, int captionWidth, const char* captio
 
 Page page5()
 {
-    Page page = captionAndKeys({255, 1095, 1095, 2820, 1035, 915});
+    Page page = captionAndKeys({.upHeight = 255, .backWidth = 1095, .backHeight = 1095, .maintTop = 2820, .maintWidth = 1035, .maintHeight = 915});
     addRow(page, 0, 960, 2055, "Cell Voltage:", {"Label2", 0}, "0.60 mV");
     addRow(page, 1, 1320, 2295, "Thermo voltage:", {"Label3", -1}, "29.6 mV");
     addRow(page, 2, 1680, 2415, "CJ Voltage:", {"Label2", 1}, "520.1 mV");
@@ -53,7 +53,7 @@ Page page5()
 
 Page page6()
 {
-    Page page = captionAndKeys({375, 1215, 1095, 2760, 1035, 915});
+    Page page = captionAndKeys({.upHeight = 375, .backWidth = 1215, .backHeight = 1095, .maintTop = 2760, .maintWidth = 1035, .maintHeight = 915});
     addRow(page, 0, 960, 2055, "Response time:", {"Label2", 3}, "2.34 %");
     addRow(page, 1, 1320, 2295, "Cell robustness:", {"Label3", -1}, "5");
     addRow(page, 2, 1680, 2415, "Cell temperature:", {"Label2", 1}, "750C");
@@ -64,7 +64,7 @@ Page page6()
 
 Page page7()
 {
-    Page page = captionAndKeys({255, 975, 975, 2760, 1035, 975});
+    Page page = captionAndKeys({.upHeight = 255, .backWidth = 975, .backHeight = 975, .maintTop = 2760, .maintWidth = 1035, .maintHeight = 975});
     addRow(page, 0, 960, 2475, "Avg Oxygen conc:", {"Label2", 0}, "4.3 %");
     addRow(page, 1, 1320, 2295, "Htr duty cycle:", {"Label3", -1}, "43 %");
     addRow(page, 2, 1680, 2415, "Time:", {"Label2", 1}, "3:05pm");
@@ -76,7 +76,7 @@ Page page7()
 // The calibration history, 9.75 pt bold.
 Page page8()
 {
-    Page page = captionAndKeys({255, 975, 975, 2760, 975, 915});
+    Page page = captionAndKeys({.upHeight = 255, .backWidth = 975, .backHeight = 975, .maintTop = 2760, .maintWidth = 975, .maintHeight = 915});
     const Page history = {
         label("Label1", 0, 180, 840, 2415, 255, "Calibration data"),
         label("Label1", 1, 540, 1080, 2895, 255, "1: 24 Mar. 2002 10:30"),

@@ -98,15 +98,15 @@ void showCycle(const CycleTexts& texts)
     if (!overview || !single)
         return;
     for (int n = 1; n <= 8; ++n)
-        if (TextBox* box = overview->textBox(QStringLiteral("channel1"), n))
+        if (TextBox* box = overview->control<TextBox>(QStringLiteral("channel1"), n))
             box->setText(texts.channel[size_t(n - 1)]);
-    if (TextBox* reading = single->textBox(QStringLiteral("Single_channel")))
-        if (TextBox* current = overview->textBox(QStringLiteral("channel1"), shared().intChannel))
+    if (TextBox* reading = single->control<TextBox>(QStringLiteral("Single_channel")))
+        if (TextBox* current = overview->control<TextBox>(QStringLiteral("channel1"), shared().intChannel))
             reading->setText(current->text());
     const std::array<std::pair<const char*, const QString*>, 3> averages = {{
         {"AVG_A", &texts.averageA}, {"AVG_B", &texts.averageB}, {"AVG_C", &texts.averageC}}};
     for (const auto& [name, text] : averages)
-        if (TextBox* box = single->textBox(QString::fromLatin1(name)))
+        if (TextBox* box = single->control<TextBox>(QString::fromLatin1(name)))
             box->setText(*text);
 }
 
@@ -114,7 +114,7 @@ void showCycle(const CycleTexts& texts)
 void captionActiveDetailPage()
 {
     if (Screen* page = activeScreen())
-        if (QLabel* caption = page->label(QStringLiteral("Label4")))
+        if (QLabel* caption = page->control<QLabel>(QStringLiteral("Label4")))
             caption->setText(channelCaption(shared().intChannel));
 }
 
@@ -123,14 +123,14 @@ void captionActiveDetailPage()
 QString overviewReading(int channel)
 {
     Screen* overview = screenCalled("main_screen_view2");
-    TextBox* box = overview ? overview->textBox(QStringLiteral("channel1"), channel) : nullptr;
+    TextBox* box = overview ? overview->control<TextBox>(QStringLiteral("channel1"), channel) : nullptr;
     return box ? box->text() : QString();
 }
 
 void captionSingleChannel(int channel)
 {
     if (Screen* single = screenCalled("main_screen_view1"))
-        if (QLabel* caption = single->label(QStringLiteral("Label6")))
+        if (QLabel* caption = single->control<QLabel>(QStringLiteral("Label6")))
             caption->setText(channelCaption(channel));
 }
 
@@ -164,21 +164,21 @@ void main_screen_view1::Form_Activate() { m_cntlGetNum1->setBlnGetNum(true); }
 
 void main_screen_view1::Single_channel_Click()
 {
-    showScreen(screenCalled("main_screen_view2"));
+    switchToScreen(screenCalled("main_screen_view2"));
     hide();
 }
 
 void main_screen_view1::Inspection_menu_Click()
 {
     hide();
-    showScreen(screenCalled("frmDetails_main"));
+    switchToScreen(screenCalled("frmDetails_main"));
     captionActiveDetailPage();
 }
 
 void main_screen_view1::Error_Click()
 {
     hide();
-    showScreen(screenCalled("frmError_main"));
+    switchToScreen(screenCalled("frmError_main"));
 }
 
 void main_screen_view1::Command1_Click() { endProgram(); }
@@ -199,17 +199,17 @@ void main_screen_view2::channel1_Click(int n)
     Module1& state = shared();
     if (state.blnDetailsPending) {
         state.intChannel = int16_t(n);
-        showScreen(screenCalled("frmDetails_main"));
+        switchToScreen(screenCalled("frmDetails_main"));
         hide();
         captionActiveDetailPage();
         state.blnDetailsPending = false;
         return;
     }
     Screen* single = screenCalled("main_screen_view1");
-    showScreen(single);
+    switchToScreen(single);
     hide();
     state.intChannel = int16_t(n);
-    single->textBox(QStringLiteral("Single_channel"))->setText(textBox(QStringLiteral("channel1"), n)->text());
+    single->control<TextBox>(QStringLiteral("Single_channel"))->setText(control<TextBox>(QStringLiteral("channel1"), n)->text());
     captionSingleChannel(n);
 }
 
@@ -218,5 +218,5 @@ void main_screen_view2::Command2_Click() { shared().blnDetailsPending = true; }
 void main_screen_view2::Command3_Click()
 {
     hide();
-    showScreen(screenCalled("frmError_main"));
+    switchToScreen(screenCalled("frmError_main"));
 }

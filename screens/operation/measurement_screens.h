@@ -20,7 +20,6 @@ public:
     void Inspection_menu_Click();
     void Error_Click();
     void Command1_Click();
-    cntlGetNum* cntlGetNum1() const { return m_cntlGetNum1; }
 
 private:
     cntlGetNum* m_cntlGetNum1;

@@ -30,7 +30,7 @@ Page legend(int firstLeft)
 {
     Page squares;
     for (size_t i = 0; i < std::size(kLegend); ++i)
-        squares.push_back(::label(kLegendNames[i], firstLeft + 180 * int(i), 180, 195, 195, kLegend[i].caption)
+        squares.push_back(label(kLegendNames[i], firstLeft + 180 * int(i), 180, 195, 195, kLegend[i].caption)
                               .centred().regular().colours(look::Black, kLegend[i].back));
     return squares;
 }
@@ -56,9 +56,9 @@ TrendChart* addChart(Screen& screen, trend::Chart chart, int left, int top, int 
 frmGraph_main::frmGraph_main() : Screen(QStringLiteral("frmGraph_main"), QStringLiteral("2"), 4980, 3735)
 {
     buildPage(*this, with(legend(1440), Page{
-        ::label("Label2", 300, 180, 615, 375, "25%").centred().pt(12),
-        ::label("Label1", 300, 3300, 615, 375, "1%").centred().pt(12),
-        ::label("Label3", 3660, 240, 1275, 315, "10 min/div").pt(12),
+        label("Label2", 300, 180, 615, 375, "25%").centred().pt(12),
+        label("Label1", 300, 3300, 615, 375, "1%").centred().pt(12),
+        label("Label3", 3660, 240, 1275, 315, "10 min/div").pt(12),
     }));
     whenBuilt([this] {
         addChart(*this, trend::chart1(), 0, 480, 4920, 3015)->onClick([this] { OLE1_Click(); });
@@ -88,9 +88,8 @@ void frmGraph_view2::OLE1_Click() { ShowScreen(12); }
 frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSelect_main"), QStringLiteral("12"), 4980, 3735)
 {
     auto channel = [](int k, int hand, int top, int captionWidth, const char* caption, uint32_t colour) {
-        Ctl c = row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12).foreColour(colour);
-        c.bold = true;
-        return c;
+        return row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12).foreColour(colour)
+            .boldFace();
     };
     buildPage(*this, {
         title("Graph channel select", 420, 60, 3255),

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The activation rule on a real X server, driven from outside as a user would drive it:
-# once on a desktop with a window manager (openbox) and once on a bare X server, where only
-# a press moves the focus. What the user sees is checked: the hand of a list page goes back
-# to the first row when the page's activation runs.
+# The activation rule on a real X server, driven from outside as a user would drive it: on
+# desktops with a window manager (openbox; icewm, whose Alt+Tab list holds windows kept off
+# the task bar) and on a bare X server, where only a press moves the focus. What the user
+# sees is checked: the hand of a list page goes back to the first row when the page's
+# activation runs.
 #   activation_desktop.sh PROGRAM
-# Needs: xvfb xdotool x11-utils imagemagick openbox (Debian). Sets its own platform (xcb),
-# a private X server on a free display, a temporary HOME and data folder.
+# ACTIVATION_TEST_WM names another EWMH window manager to try in openbox's place.
+# Needs: xvfb xdotool x11-utils imagemagick openbox icewm (Debian). Sets its own platform
+# (xcb), a private X server on a free display, a temporary HOME and data folder.
 set -euo pipefail
 program=${1:?usage: activation_desktop.sh PROGRAM}
-for tool in Xvfb openbox xdotool xwininfo xprop; do
+wm=${ACTIVATION_TEST_WM:-openbox}
+for tool in Xvfb "$wm" icewm xdotool xwininfo xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "missing $tool (run scripts/setup.sh)" >&2; exit 1; }
 done
 conv=/usr/bin/convert; [ -x "$conv" ] || conv=convert
@@ -17,11 +20,12 @@ work=$(mktemp -d /tmp/activation-desktop.XXXXXX)
 pids=()
 stop_all() {
   local p
+  program_pid=""
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
   pids=()
 }
-cleanup() { stop_all; rm -rf "$work"; }
+cleanup() { program_pid=""; stop_all; rm -rf "$work"; }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
@@ -31,7 +35,7 @@ readonly W=1024 H=768
 readonly PAGE_X=$(((W - 332) / 2)) PAGE_Y=$(((H - 249) / 2))
 readonly MAIN_X=$(((W - 328) / 2)) MAIN_Y=$(((H - 252) / 2))
 # Where the hand shows on each row: screen 11 (rows at Left 8 px), screen 60 (Left 16 px).
-declare -A HAND=([Calibration]="24 69" [Indication]="24 101" [BlowBack]="24 133"
+declare -A HAND=([Calibration]="24 69" [Indication]="24 101" [BlowBack]="24 133" [Maintenance]="24 185"
                  [Start]="32 77" [Cancel]="32 117")
 # Keys: the maintenance key of screen 0; Down and Enter of screen 11; Down and the own Enter
 # of screen 60; a bare spot of a page.
@@ -48,12 +52,13 @@ fail() {
   exit 1
 }
 
-# Polls a condition (a shell command) every 50 ms for up to 5 s.
+# Polls a condition (a shell command) every 50 ms for up to 10 s; the program must live on.
 wait_until() {
   local what=$1; shift
   local i
-  for i in $(seq 100); do
+  for i in $(seq 200); do
     "$@" && return 0
+    [ -z "${program_pid:-}" ] || kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $what"
     sleep 0.05
   done
   fail "timed out waiting for $what"
@@ -109,8 +114,8 @@ geometry_of() {
   read -r _ frame_right frame_top _ <<<"${ext:-0 0 0 0}"
 }
 
-start_desktop() { # with_wm: yes or no
-  # The window manager and the program keep everything they write in the temporary HOME.
+start_desktop() { # the window manager, or none
+  # The window manager and the program both get the private home, so neither writes outside it.
   export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
   export XDG_CACHE_HOME=$work/home/cache XDG_STATE_HOME=$work/home/state XDG_RUNTIME_DIR=$work/runtime
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
@@ -120,14 +125,16 @@ start_desktop() { # with_wm: yes or no
   exec 3>&-
   wait_until "the X server" test -s "$work/display"
   export DISPLAY=:$(head -n1 "$work/display")
-  if [ "$1" = yes ]; then
-    openbox >"$work/wm.log" 2>&1 &
+  if [ "$1" != none ]; then
+    "$1" >"$work/wm.log" 2>&1 &
     pids+=($!)
     wait_until "the window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
   fi
   QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
   pids+=($!)
-  tour=$(xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
+  wait_until "the first tour window" sh -c "xdotool search --onlyvisible --name '^Form1\$' >/dev/null 2>&1"
+  tour=$(xdotool search --onlyvisible --name '^Form1$' | head -n1)
   wait_until "the single-channel screen" panel_window >/dev/null
   main=$(panel_window)
   wait_focus "$main" "the single-channel screen"
@@ -162,8 +169,8 @@ message_box_runs_no_activation() {
 }
 
 # --- With a window manager ---------------------------------------------------------------
-phase="openbox"
-start_desktop yes
+phase="$wm"
+start_desktop "$wm"
 to_blow_back_on_11
 
 # A click on the tour window's title bar, then on the panel page.
@@ -175,16 +182,30 @@ wait_hand Calibration
 
 # The keyboard's way: the window manager moves the focus on a switcher's request, with no
 # press in the program (openbox's Alt+Tab list leaves out windows kept off the task bar, as
-# all of this program's windows are).
+# all of this program's windows are; the icewm pass below takes Alt+Tab itself).
 down_twice_on_11
 panel=$(panel_window) || fail "no panel page on show"
-xdotool windowactivate --sync "$tour"
+xdotool windowactivate "$tour"
 wait_focus "$tour" "the tour window, by the switcher"
-xdotool windowactivate --sync "$panel"
+xdotool windowactivate "$panel"
 wait_hand Calibration
 
-# A message box opened and closed.
+# Another program and back: no activation; Enter then acts on "Blow Back".
 down_twice_on_11
+xmessage -geometry 240x60+700+20 "another program" >/dev/null 2>&1 &
+other_pid=$!
+pids+=($other_pid)
+wait_until "another program's window" sh -c "xdotool search --onlyvisible --class '^xmessage\$' >/dev/null 2>&1"
+other=$(xdotool search --onlyvisible --class '^xmessage$' | head -n1)
+xdotool mousemove 720 30 click 1
+wait_focus "$other" "another program"
+click_page $BARE
+wait_focus "$panel" "the panel page, back from another program"
+sleep 0.3 # nothing must happen: give a wrong activation its time to show
+hand_on BlowBack || fail "coming back from another program ran the page's activation"
+kill "$other_pid"
+
+# A message box opened and closed.
 click_page $ENTER11
 wait_hand Start
 click_page $DOWN60
@@ -201,11 +222,22 @@ xdotool mousemove $((cx + cw + frame_right - frame_top / 2)) $((cy - frame_top /
 wait_until "the tour window to close" unmapped "$tour"
 wait_hand Start
 stop_all
-echo "openbox: title bar, switcher, message box and close box: PASS"
+echo "$wm: title bar, switcher, another program, message box and close box: PASS"
+
+# --- Alt+Tab there and back -------------------------------------------------------------
+phase="icewm"
+start_desktop icewm
+to_blow_back_on_11
+xdotool key alt+Tab
+wait_focus "$tour" "the tour window, by Alt+Tab"
+xdotool key alt+Tab
+wait_hand Calibration
+stop_all
+echo "icewm: Alt+Tab: PASS"
 
 # --- A bare X server: the press watch --------------------------------------------------
 phase="bare X"
-start_desktop no
+start_desktop none
 to_blow_back_on_11
 
 # A press on the tour window's body, then on the panel page.
