@@ -9,6 +9,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
+  # For every test and the programs they start: any report fails; of the leaks, only those of
+  # the font library's caches are suppressed (tests/lsan.supp).
+  export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
   "$root/scripts/setup.sh"
   [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSIMPANEL_SANITIZE=ON
   cmake --build "$build"
