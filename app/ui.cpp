@@ -194,6 +194,10 @@ void MessageBox(const QString& text)
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setIcon(QIcon()); // no icon, also where the desktop style gives buttons one
     box.exec();
+    // Give the keyboard back to the page, as a desktop program does when its message closes;
+    // the page is already the active screen, so no activation runs.
+    if (g_active && g_active->isVisible())
+        g_active->activateWindow();
 }
 
 QString demoMessageText(const QStringList& lines, const QString& closing)

@@ -162,6 +162,7 @@ message_box_runs_no_activation() {
   wait_focus "$box" "the message box"
   xdotool key Return
   wait_until "the message box to close" unmapped "$box"
+  wait_focus "$page" "the page, back from its message box"
   sleep 0.3 # nothing must happen: give a wrong activation its time to show
   hand_on Cancel || fail "closing the message box ran the page's activation"
   click_page $DOWN60
