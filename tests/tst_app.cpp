@@ -12,6 +12,7 @@
 #include "widgets.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -30,6 +31,20 @@ public:
     explicit ProbeScreen(const QString& name) : Screen(name, QStringLiteral("1500"), 4980, 3735) {}
     void Form_Activate() override { seen.append(shared().intChannel); }
     QList<int> seen;
+};
+
+// Passes the events of the object it filters to a function.
+class EventWatch : public QObject {
+public:
+    explicit EventWatch(std::function<void(QEvent*)> seen) : m_seen(std::move(seen)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_seen(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> m_seen;
 };
 
 } // namespace
@@ -521,6 +536,25 @@ void TestApp::blinkOrder()
     }
     QCOMPARE(screenSeen, QList<bool>({true, false, true, false, true, false}));
     QCOMPARE(runSeen, QList<bool>({false, true, false, true, false, true}));
+
+    // On its own clock, one unit each way: hidden after a unit, shown after the next, and so on.
+    const support::Swapped<int> unit(timing().blinkUnitMs, 20);
+    QWidget indicator;
+    indicator.show();
+    QList<std::pair<bool, qint64>> seen; // shown or hidden, and when
+    QElapsedTimer clock;
+    EventWatch watch([&](QEvent* event) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            seen.append({event->type() == QEvent::Show, clock.elapsed()});
+    });
+    indicator.installEventFilter(&watch);
+    clock.start();
+    BlinkTimers timed(&indicator, 1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4, 2000);
+    for (qsizetype i = 0; i < 4; ++i) {
+        QCOMPARE(seen[i].first, i % 2 == 1);
+        QVERIFY2(seen[i].second >= 20 * (i + 1) - 5, qPrintable(QStringLiteral("change %1 at %2 ms").arg(i).arg(seen[i].second)));
+    }
 }
 
 void TestApp::pageBuilderGeometry()
