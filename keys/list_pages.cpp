@@ -123,7 +123,10 @@ void runOwnEnter(Screen& page, const OwnEnter& enter)
             state.strNumUnits = texts.value(0);
             break;
         case EnterDoes::Message:
-            DemoMessage(texts);
+            if (rule.closing)
+                DemoMessage(texts, QString::fromUtf8(rule.closing));
+            else
+                DemoMessage(texts);
             break;
         case EnterDoes::ToggleList: {
             const OptionList& list = rule.list;

@@ -60,7 +60,7 @@ enum class EnterDoes {
     ShowScreen,  // show the screen `number`
     EnterNumber, // show the number-entry screen under the row key, then set intNumField to
                  // `number` and strNumUnits to texts[0]: its activation runs later and reads both
-    Message,     // the demonstration message with the lines `texts`
+    Message,     // the demonstration message with the lines `texts` (and `closing`, when given)
     ToggleList,  // open or close the option list `list` with the texts `texts`
 };
 
@@ -81,6 +81,7 @@ struct EnterRule {
     std::array<const char*, 3> texts{};
     int16_t number = 0;
     OptionList list{};
+    const char* closing = nullptr; // Message: a closing line other than the usual one
 };
 
 // The own Enter: the own-Enter start (PickSelectedRow) when `picksRow`, then the first rule for

@@ -43,7 +43,6 @@ public:
     void Form_Activate() override;
     // Span-done or zero-done; the run pages call it while the page is hidden, then show it.
     void SetFinishedState(calibration::FinishedState state);
-    calibration::FinishedState finishedState() const { return m_state; }
 
 private:
     calibration::FinishedState m_state = calibration::FinishedState::SpanDone;

@@ -10,7 +10,14 @@
 
 namespace {
 
-constexpr ListActivation kGraphChannels{1, 1200, 1210, std::nullopt, false};
+// The own Enter explains the key on any row, with a closing line of its own.
+constexpr EnterRule kGraphChannelsEnter[] = {
+    {.row = kAnyRow,
+     .does = EnterDoes::Message,
+     .texts = {" The plot lines for individual detectors", "may be turned on and off with this key"},
+     .closing = "This function is not available on this demo"},
+};
+constexpr ListPage kGraphChannels{{1, 1200, 1210, std::nullopt, false}, {false, kGraphChannelsEnter}};
 
 struct LegendSquare {
     const char* caption;
@@ -112,10 +119,10 @@ frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSele
         key("cmdDoorReject", 2940, 2820, 1095, 975),
     });
     onClick(QStringLiteral("Command2"), [] { Command2_Click(); });
-    onClick(QStringLiteral("Command1"), [] { Command1_Click(); });
+    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmGraphSelect_main::Form_Activate() { ActivateListPage(kGraphChannels); }
+void frmGraphSelect_main::Form_Activate() { ActivateListPage(kGraphChannels.activation); }
 
 // Own down: the walk without caption colours, then the display and calibration setup
 // lists closed; blnMenuOpen keeps its value.
@@ -125,9 +132,4 @@ void frmGraphSelect_main::Command2_Click()
     closeSetupLists();
 }
 
-void frmGraphSelect_main::Command1_Click()
-{
-    DemoMessage({QStringLiteral(" The plot lines for individual detectors"),
-                 QStringLiteral("may be turned on and off with this key")},
-                QStringLiteral("This function is not available on this demo"));
-}
+void frmGraphSelect_main::Command1_Click() { runOwnEnter(*this, kGraphChannels.enter); }

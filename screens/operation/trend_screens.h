@@ -25,5 +25,5 @@ public:
     frmGraphSelect_main();
     void Form_Activate() override;
     static void Command2_Click();
-    static void Command1_Click();
+    void Command1_Click();
 };
