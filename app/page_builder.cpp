@@ -225,9 +225,8 @@ static void makeWidgets(Screen& screen, const Page& page)
         QWidget* parent = &screen;
         if (c.container) {
             parent = screen.control(QString::fromLatin1(c.container));
-            Q_ASSERT_X(parent, "buildPage", c.container);
-            if (!parent)
-                parent = &screen;
+            if (!parent) // a row placed in a frame the page lacks is a fault of its table
+                qFatal("%s: no frame %s for %s", qPrintable(screen.objectName()), c.container, c.name);
         }
         const QString name = Screen::controlName(QString::fromLatin1(c.name), c.index);
         const QRect geometry = pixels(c.left, c.top, c.width, c.height);

@@ -104,9 +104,8 @@ void Screen::onClick(const QString& name, int index, std::function<void()> handl
 void Screen::wireClick(const QString& name, int index, const std::function<void()>& handler)
 {
     QWidget* widget = control(name, index);
-    Q_ASSERT_X(widget, "Screen::onClick", qPrintable(controlName(name, index)));
-    if (!widget)
-        return;
+    if (!widget) // a page that wires a click to a control it lacks is a fault of its table
+        qFatal("%s: no control %s to click", qPrintable(objectName()), qPrintable(controlName(name, index)));
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     else
