@@ -151,6 +151,7 @@ void TestMaintenance::menuRowsOpenTheirScreens()
     QFETCH(int, downs);
     QFETCH(int, expected);
 
+    QVERIFY(at(menu));
     show(menu);
     down(downs);
     const int row = rowsOf(menu)[downs];
@@ -196,6 +197,7 @@ void TestMaintenance::menuBackAndHome()
     QFETCH(int, expected);
     QFETCH(int, cursor);
 
+    QVERIFY(at(menu));
     show(menu);
     down(1);
     support::click(key);
