@@ -293,7 +293,7 @@ void TestApp::startUp()
     QCOMPARE(state.intChannel, int16_t(1));
     Screen* main = screenNamed(QStringLiteral("main_screen_view1"));
     QVERIFY(main);
-    QCOMPARE(main->control<QLabel>(QStringLiteral("Label6"))->text(), QStringLiteral("Ch1"));
+    QCOMPARE(support::control<QLabel>(main, QStringLiteral("Label6"))->text(), QStringLiteral("Ch1"));
     QVERIFY(screenNamed(QStringLiteral("frmNotesPg1"))->isVisible());
     QVERIFY(main->isVisible());
     QCOMPARE(activeScreen(), main);
@@ -344,12 +344,12 @@ void TestApp::pagesAreBuiltWhenFirstNeeded()
     QVERIFY(finished && finished->findChildren<QWidget*>().isEmpty());
     finished->SetFinishedState(calibration::FinishedState::ZeroDone);
     QVERIFY(finished->control<QLabel>(QStringLiteral("Label5")));
-    QCOMPARE(finished->control<QLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("Close the zero gas valve"));
+    QCOMPARE(support::control<QLabel>(finished, QStringLiteral("Label5"))->text(), QStringLiteral("Close the zero gas valve"));
     ShowScreen(33);
     support::settle();
-    QVERIFY(finished->control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
-    QVERIFY(finished->control<QLabel>(QStringLiteral("Label2"), 23)->isVisible());
-    QVERIFY(!finished->control<QLabel>(QStringLiteral("Label2"), 24)->isVisible());
+    QVERIFY(support::control<QCheckBox>(finished, QStringLiteral("Check2"))->isChecked());
+    QVERIFY(support::control<QLabel>(finished, QStringLiteral("Label2"), 23)->isVisible());
+    QVERIFY(!support::control<QLabel>(finished, QStringLiteral("Label2"), 24)->isVisible());
     QVERIFY(finished->control(QStringLiteral("Image1"), 23)->isVisible()); // selected by the activation
 
     // Blink ticks before a page is built leave its indicator as they would have.
@@ -576,8 +576,8 @@ void TestApp::pageBuilderGeometry()
     QCOMPARE(caption->font().weight(), QFont::Normal);
     QCOMPARE(page.control(QStringLiteral("Image1"), 20)->geometry(), QRect(16, 48, 45, 26));
     QCOMPARE(page.control(QStringLiteral("Image2"), 20)->geometry(), QRect(32, 48, 22, 23));
-    QCOMPARE(page.control<QLabel>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    QCOMPARE(page.control<QLabel>(QStringLiteral("Label1"))->font().weight(), QFont::Bold);
+    QCOMPARE(support::control<QLabel>(&page, QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(support::control<QLabel>(&page, QStringLiteral("Label1"))->font().weight(), QFont::Bold);
 
     // Reaching past the client edge: cut off there.
     page.show();

@@ -76,7 +76,7 @@ QString shown(double value) { return FormatDouble(value).left(4); }
 
 QString channelBox(int number)
 {
-    return at(number)->control<TextBox>(number == 37 ? QStringLiteral("Text5") : QStringLiteral("Text9"))->text();
+    return support::control<TextBox>(at(number), number == 37 ? QStringLiteral("Text5") : QStringLiteral("Text9"))->text();
 }
 
 // Runs steps of a page's run as its step timer does, each followed by the events it queued
@@ -348,7 +348,7 @@ void TestCalibration::semiAutomaticRunHandsOverAndReturnsHome()
     QCOMPARE(pointOf(38, before38), 1.0);         // from the last gas value
     QCOMPARE(pointOf(38, before38 + 15), 4.25);   // to the reading
     QCOMPARE(pointOf(38, before38 + 49), 4.25);   // then the reading itself
-    QCOMPARE(at(0)->control<QLabel>(QStringLiteral("Label6"))->text(), QStringLiteral("Ch5"));
+    QCOMPARE(support::control<QLabel>(at(0), QStringLiteral("Label6"))->text(), QStringLiteral("Ch5"));
     QCOMPARE(channelBox(38), QStringLiteral("Ch 5"));
 
     // Both runs are over.
@@ -371,7 +371,7 @@ void TestCalibration::buttonStopsTheRunAndALaterVisitContinuesTheGraph()
     const qsizetype drawn30 = points(30);
     QCOMPARE(drawn30, before30 + 5);
     const TrendGraph* graph30 = runPage(30)->graph();
-    QCOMPARE(at(30)->control<TextBox>(QStringLiteral("Text1"))->text(), shown(graph30->pointValue(drawn30 - 1)));
+    QCOMPARE(support::control<TextBox>(at(30), QStringLiteral("Text1"))->text(), shown(graph30->pointValue(drawn30 - 1)));
 
     // The span run draws nothing more while the hold-time run it started draws, from 21.
     for (int i = 0; i < 10; ++i) {
@@ -412,7 +412,7 @@ void TestCalibration::holdTimeRunFollowsTheReading()
     setReading(5, QStringLiteral("19.7"));
     step(32);
     QCOMPARE(pointOf(32, points(32) - 1), 19.7);
-    QCOMPARE(at(32)->control<TextBox>(QStringLiteral("Text1"))->text(), QStringLiteral("19.7"));
+    QCOMPARE(support::control<TextBox>(at(32), QStringLiteral("Text1"))->text(), QStringLiteral("19.7"));
 
     // A reading that is no number repeats the previous point.
     setReading(5, QStringLiteral("err"));
@@ -464,15 +464,15 @@ void TestCalibration::finishedStateFollowsTheLastRun()
         support::settle();
         support::click(QStringLiteral("Command1"));
         QCOMPARE(activeScreen(), finished);
-        QCOMPARE(finished->control<QCheckBox>(QStringLiteral("Check1"))->isChecked(), e.check1);
-        QCOMPARE(finished->control<QCheckBox>(QStringLiteral("Check2"))->isChecked(), e.check2);
-        QCOMPARE(finished->control<QLabel>(QStringLiteral("Label5"))->text(), QString::fromLatin1(e.label5));
-        QCOMPARE(finished->control<QLabel>(QStringLiteral("Label2"), e.nextRow)->text(), QString::fromLatin1(e.caption));
-        QVERIFY(finished->control<QLabel>(QStringLiteral("Label2"), e.nextRow)->isVisible());
+        QCOMPARE(support::control<QCheckBox>(finished, QStringLiteral("Check1"))->isChecked(), e.check1);
+        QCOMPARE(support::control<QCheckBox>(finished, QStringLiteral("Check2"))->isChecked(), e.check2);
+        QCOMPARE(support::control<QLabel>(finished, QStringLiteral("Label5"))->text(), QString::fromLatin1(e.label5));
+        QCOMPARE(support::control<QLabel>(finished, QStringLiteral("Label2"), e.nextRow)->text(), QString::fromLatin1(e.caption));
+        QVERIFY(support::control<QLabel>(finished, QStringLiteral("Label2"), e.nextRow)->isVisible());
         QVERIFY(finished->control(QStringLiteral("Image1"), e.nextRow)->isVisible());
         for (const char* part : {"Image1", "Image2", "Label2"})
             QVERIFY2(!finished->control(QString::fromLatin1(part), e.otherRow)->isVisible(), part);
-        QCOMPARE(finished->control<TextBox>(QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
+        QCOMPARE(support::control<TextBox>(finished, QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
 
         // Down walks to "End" and back; Enter opens the screen the row names.
         support::click(QStringLiteral("cmdDownArrow21"));
@@ -514,7 +514,7 @@ void TestCalibration::holdTimeCaptionBlinks()
     // 1000 ms each way at the panel's unit.
     auto* timers = at(screen)->findChild<BlinkTimers*>();
     QVERIFY(timers);
-    const QWidget* caption = at(screen)->control<QLabel>(QStringLiteral("LbHoldTime"));
+    const QWidget* caption = support::control<QLabel>(at(screen), QStringLiteral("LbHoldTime"));
     QList<bool> hidden;
     for (int tick = 0; tick < 6; ++tick) {
         timers->tick();
@@ -528,8 +528,9 @@ void TestCalibration::settingsCheckReadsTheDatabase()
 {
     Screen* page = at(36);
     const auto boxes = [page] {
-        return QStringList{page->control<TextBox>(QStringLiteral("Text1"))->text(), page->control<TextBox>(QStringLiteral("Text2"))->text(),
-                           page->control<TextBox>(QStringLiteral("Text3"))->text()};
+        return QStringList{support::control<TextBox>(page, QStringLiteral("Text1"))->text(),
+                           support::control<TextBox>(page, QStringLiteral("Text2"))->text(),
+                           support::control<TextBox>(page, QStringLiteral("Text3"))->text()};
     };
     ShowScreen(36);
     support::settle();
@@ -549,7 +550,7 @@ void TestCalibration::settingsCheckReadsTheDatabase()
     ShowScreen(36);
     support::settle();
     QCOMPARE(boxes(), (QStringList{"", "", ""}));
-    QCOMPARE(page->control<TextBox>(QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
+    QCOMPARE(support::control<TextBox>(page, QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
     QVERIFY(page->control(QStringLiteral("Image1"), 37)->isVisible());
     support::click(QStringLiteral("cmdDoorReject1"));
     QCOMPARE(activeScreen(), at(35));
@@ -589,7 +590,7 @@ void TestCalibration::channelPickSetsTheChannel()
     support::click(QStringLiteral("cntlEnter21"));
     QCOMPARE(activeScreen(), at(opens));
     QCOMPARE(shared().intChannel, int16_t(channel));
-    QCOMPARE(at(opens)->control<TextBox>(QStringLiteral("Text9"))->text(), QStringLiteral("Ch %1").arg(channel));
+    QCOMPARE(support::control<TextBox>(at(opens), QStringLiteral("Text9"))->text(), QStringLiteral("Ch %1").arg(channel));
 }
 
 void TestCalibration::ownDownButtonClosesTheDisplayList()

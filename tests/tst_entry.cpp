@@ -171,7 +171,7 @@ private:
     // field and unit; the activation runs once control is back in the event loop.
     void openNumberEntry(int screen, int field, const QString& units, int returnScreen);
     Screen* numberEntry() const { return support::screen(QStringLiteral("frmNumEntry")); }
-    TextBox* valueBox() const { return numberEntry()->control<TextBox>(QStringLiteral("txtNumChg")); }
+    TextBox* valueBox() const { return support::control<TextBox>(numberEntry(), QStringLiteral("txtNumChg")); }
     // Replaces the selected value by typing (or pasting) text into the box.
     void enter(const QString& text, bool paste = false);
 
@@ -480,7 +480,7 @@ void TestEntry::numberEntryRoundTrip()
     openNumberEntry(screen, field, units, returnScreen);
     QCOMPARE(activeScreen(), numberEntry());
     QCOMPARE(valueBox()->text(), stored);
-    QCOMPARE(numberEntry()->control<TextBox>("txtUnitsBox")->text(), units);
+    QCOMPARE(support::control<TextBox>(numberEntry(), "txtUnitsBox")->text(), units);
     QCOMPARE(numberEntry()->focusWidget(), valueBox());
 
     // A new value, Enter: stored in the field, back on the caller.
@@ -625,9 +625,9 @@ void TestEntry::numberEntryKeypadDoesNothing()
     }
     QVERIFY(!numberEntry()->control("cmdLeftArrow")->isEnabled());
     QCOMPARE(valueBox()->text(), QString("25"));
-    QCOMPARE(numberEntry()->control<TextBox>("txtUnitsBox")->text(), QString("min"));
+    QCOMPARE(support::control<TextBox>(numberEntry(), "txtUnitsBox")->text(), QString("min"));
     for (int digit = 0; digit < 10; ++digit)
-        QCOMPARE(numberEntry()->control<TextBox>("Text1", digit)->text(), QString::number(digit));
+        QCOMPARE(support::control<TextBox>(numberEntry(), "Text1", digit)->text(), QString::number(digit));
 
     QTest::keyClicks(numberEntry()->focusWidget(), "4");
     QCOMPARE(valueBox()->text(), QString("254"));

@@ -106,11 +106,11 @@ void TestMaintenance::roadOfOneTouch()
     QVERIFY(!main->isVisible());
     QCOMPARE(menu->objectName(), QStringLiteral("frmMaint_main"));
     QCOMPARE(selectionOn(menu, kRows11), (Selection{{20}, {20}}));
-    QCOMPARE(menu->control<QLabel>(QStringLiteral("Label2"), 20)->text(), QStringLiteral("Calibration"));
+    QCOMPARE(support::control<QLabel>(menu, QStringLiteral("Label2"), 20)->text(), QStringLiteral("Calibration"));
 
     support::click(QStringLiteral("cmdDownArrow21"));
     QCOMPARE(selectionOn(menu, kRows11), (Selection{{40}, {40}}));
-    QCOMPARE(menu->control<QLabel>(QStringLiteral("Label2"), 40)->text(), QStringLiteral("Indication Check"));
+    QCOMPARE(support::control<QLabel>(menu, QStringLiteral("Label2"), 40)->text(), QStringLiteral("Indication Check"));
 
     support::click(QStringLiteral("cmdEnter11"));
     Screen* check = at(40);

@@ -245,13 +245,13 @@ void TestMaintenancePages::optionListOpensAndClosesOnItsRow()
     QVERIFY(state.blnMenuOpen);
     QCOMPARE(state.intEnterTarget, int16_t(871));
     QCOMPARE(shownLists(screen), QList<int>{871});
-    QCOMPARE(shownRowTexts(list(screen, 871)), texts);
+    QCOMPARE(shownRowTexts(support::control<DropMenu>(at(screen), QStringLiteral("cntlDropMenu1"), 871)), texts);
     QCOMPARE(rowMarks(at(screen), {871}), QStringList{"871 hand orange"});
 
     pressEnter();
     QVERIFY(!state.blnMenuOpen);
     QCOMPARE(shownLists(screen), QList<int>{});
-    QCOMPARE(at(screen)->control<TextBox>(QStringLiteral("Text2"))->text(), box);
+    QCOMPARE(support::control<TextBox>(at(screen), QStringLiteral("Text2"))->text(), box);
     QCOMPARE(activeScreen(), at(screen));
 }
 
@@ -323,8 +323,8 @@ void TestMaintenancePages::optionPageValues()
     for (const Box& b : boxes) {
         const QString name = QString::fromLatin1(b.name);
         QVERIFY(at(87)->control<TextBox>(name, b.index) && at(302)->control<TextBox>(name, b.index));
-        QCOMPARE(at(87)->control<TextBox>(name, b.index)->text(), QStringLiteral(" Enabled"));
-        QCOMPARE(at(302)->control<TextBox>(name, b.index)->text(), QString::fromLatin1(b.detector));
+        QCOMPARE(support::control<TextBox>(at(87), name, b.index)->text(), QStringLiteral(" Enabled"));
+        QCOMPARE(support::control<TextBox>(at(302), name, b.index)->text(), QString::fromLatin1(b.detector));
     }
 }
 

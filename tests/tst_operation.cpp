@@ -30,10 +30,10 @@ const char* const kOperationScreens[] = {"main_screen_view1", "main_screen_view2
 
 Screen* single() { return support::screen(QStringLiteral("main_screen_view1")); }
 Screen* overview() { return support::screen(QStringLiteral("main_screen_view2")); }
-cntlGetNum* simulation() { return single()->control<cntlGetNum>(QStringLiteral("cntlGetNum1")); }
+cntlGetNum* simulation() { return support::control<cntlGetNum>(single(), QStringLiteral("cntlGetNum1")); }
 QString boxText(Screen* screen, const char* name, int index = -1)
 {
-    return screen->control<TextBox>(QString::fromLatin1(name), index)->text();
+    return support::control<TextBox>(screen, QString::fromLatin1(name), index)->text();
 }
 
 QStringList channelTexts()
@@ -96,7 +96,7 @@ void backToTheSingleChannelScreen()
     support::settle();
     shared().intChannel = 1;
     shared().blnDetailsPending = false;
-    single()->control<QLabel>(QStringLiteral("Label6"))->setText(QStringLiteral("Ch1"));
+    support::control<QLabel>(single(), QStringLiteral("Label6"))->setText(QStringLiteral("Ch1"));
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void TestOperation::typedTextLastsUntilTheNextCycle()
 {
     waitCycles(1); // the timer's next cycle is a period away
     for (const char* name : {"AVG_A", "Tag"}) {
-        TextBox* box = single()->control<TextBox>(QString::fromLatin1(name));
+        TextBox* box = support::control<TextBox>(single(), QString::fromLatin1(name));
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("77"));
     }
@@ -193,7 +193,7 @@ void TestOperation::typedTextLastsUntilTheNextCycle()
     simulation()->runCycle();
     QVERIFY(cycleMismatch().isEmpty());
     QCOMPARE(boxText(single(), "Tag"), QStringLiteral("77"));
-    single()->control<TextBox>(QStringLiteral("Tag"))->setText(QStringLiteral("TRV 001"));
+    support::control<TextBox>(single(), QStringLiteral("Tag"))->setText(QStringLiteral("TRV 001"));
 }
 
 void TestOperation::readingBoxesKeepFourCharacters_data()
@@ -328,7 +328,7 @@ void TestOperation::touches()
         QCOMPARE(support::screen(QString::fromLatin1(name))->isVisible(), active->objectName() == QLatin1String(name));
     if (!caption.isEmpty()) {
         const char* captionName = active == single() ? "Label6" : "Label4";
-        QCOMPARE(active->control<QLabel>(QString::fromLatin1(captionName))->text(), caption);
+        QCOMPARE(support::control<QLabel>(active, QString::fromLatin1(captionName))->text(), caption);
     }
     if (active == single()) // the big reading changed at once, before the next cycle
         QCOMPARE(boxText(single(), "Single_channel"), boxText(overview(), "channel1", channel));
@@ -373,8 +373,8 @@ void TestOperation::arrows()
     QFETCH(int, channelAfter);
 
     for (int n = 5; n <= 8; ++n) // each page last showed another channel
-        support::screenAt(n)->control<QLabel>(QStringLiteral("Label4"))->setText(QStringLiteral("Ch9"));
-    single()->control<QLabel>(QStringLiteral("Label6"))->setText(QStringLiteral("Ch1"));
+        support::control<QLabel>(support::screenAt(n), QStringLiteral("Label4"))->setText(QStringLiteral("Ch9"));
+    support::control<QLabel>(single(), QStringLiteral("Label6"))->setText(QStringLiteral("Ch1"));
     ShowScreen(from);
     support::settle();
     shared().intChannel = int16_t(channel);
@@ -382,9 +382,9 @@ void TestOperation::arrows()
         support::click(key);
     QCOMPARE(activeScreen(), support::screenAt(to));
     QVERIFY(activeScreen()->isVisible());
-    QCOMPARE(activeScreen()->control<QLabel>(QStringLiteral("Label4"))->text(), caption);
+    QCOMPARE(support::control<QLabel>(activeScreen(), QStringLiteral("Label4"))->text(), caption);
     QCOMPARE(int(shared().intChannel), channelAfter);
-    QCOMPARE(single()->control<QLabel>(QStringLiteral("Label6"))->text(), QStringLiteral("Ch1")); // no other caption written
+    QCOMPARE(support::control<QLabel>(single(), QStringLiteral("Label6"))->text(), QStringLiteral("Ch1")); // no other caption written
 }
 
 void TestOperation::upAndDownOffTheRingDoNothing_data()
@@ -412,7 +412,7 @@ void TestOperation::upAndDownOffTheRingDoNothing()
     support::click(QStringLiteral("cntlDownArrow1"));
     QCOMPARE(activeScreen(), &page);
     QVERIFY(page.isVisible());
-    QCOMPARE(page.control<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Ch5"));
+    QCOMPARE(support::control<QLabel>(&page, QStringLiteral("Label4"))->text(), QStringLiteral("Ch5"));
     QCOMPARE(int(shared().intChannel), 3);
     backToTheSingleChannelScreen();
 }

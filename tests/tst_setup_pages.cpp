@@ -42,7 +42,7 @@ QString boxText(Screen* screen, const QString& name)
 
 DropMenu* list(const char* screen, const char* control)
 {
-    return dropMenuOf(QString::fromLatin1(screen), QString::fromLatin1(control));
+    return support::control<DropMenu>(screenNamed(QString::fromLatin1(screen)), QString::fromLatin1(control));
 }
 
 // The rows of a drop menu that are shown, with their texts.
@@ -570,7 +570,7 @@ void TestSetupPages::numberEntryRoundTrip()
     QCOMPARE(boxText(entry, QStringLiteral("txtNumChg")), stored);
     QCOMPARE(boxText(entry, QStringLiteral("txtUnitsBox")), units);
 
-    entry->control<TextBox>(QStringLiteral("txtNumChg"))->setText(QStringLiteral("7.5"));
+    support::control<TextBox>(entry, QStringLiteral("txtNumChg"))->setText(QStringLiteral("7.5"));
     support::click(save ? QStringLiteral("Command1") : QStringLiteral("cmdDoorReject1"));
     const QString expected = save ? QStringLiteral("7.5") : stored;
     QCOMPARE(activeScreen(), page(screen));

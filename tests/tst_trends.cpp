@@ -78,7 +78,7 @@ void TestTrends::channelSelectionWalk()
     support::settle();
     const Module1& state = shared();
     QCOMPARE(state.intRowCursor, int16_t(1200));
-    const QColor ch3 = page->control<QLabel>(QStringLiteral("Label2"), 1202)->palette().color(QPalette::WindowText);
+    const QColor ch3 = support::control<QLabel>(page, QStringLiteral("Label2"), 1202)->palette().color(QPalette::WindowText);
     QCOMPARE(ch3, look::colour(0x00FFC0FF));
 
     support::MessageCapture capture;
@@ -89,7 +89,7 @@ void TestTrends::channelSelectionWalk()
     QCOMPARE(state.intRowCursor, int16_t(1200)); // 1210 wrapped to 1200
     QVERIFY(page->control(QStringLiteral("Image1"), 1200)->isVisible());
     QVERIFY(!page->control(QStringLiteral("Image1"), 1210)->isVisible());
-    QCOMPARE(page->control<QLabel>(QStringLiteral("Label2"), 1202)->palette().color(QPalette::WindowText), ch3);
+    QCOMPARE(support::control<QLabel>(page, QStringLiteral("Label2"), 1202)->palette().color(QPalette::WindowText), ch3);
     QCOMPARE(capture.texts.size(), 11);
     capture.texts.removeDuplicates();
     QCOMPARE(capture.texts, QStringList{QStringLiteral(" The plot lines for individual detectors\n"

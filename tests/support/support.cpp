@@ -81,6 +81,22 @@ void click(const QString& name, int index)
     clickOn(widget);
 }
 
+void failLookup(const Screen* screen, const QString& name, int index, const QWidget* found, const char* type,
+                std::source_location at)
+{
+    const QString control = Screen::controlName(name, index);
+    QString message;
+    if (!screen)
+        message = QStringLiteral("no screen to look up the control %1 on").arg(control);
+    else if (!found)
+        message = QStringLiteral("no control %1 on the screen %2").arg(control, screen->objectName());
+    else
+        message = QStringLiteral("the control %1 on the screen %2 is a %3, not a %4")
+                      .arg(control, screen->objectName(), QString::fromLatin1(found->metaObject()->className()),
+                           QString::fromLatin1(type));
+    QTest::qFail(qPrintable(message), at.file_name(), int(at.line()));
+}
+
 MessageCapture::MessageCapture()
 {
     setMessageHook([this](const QString& title, const QString& text) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <source_location>
 
 namespace support {
 
@@ -22,6 +23,24 @@ Screen* screenAt(int number);
 // is not there fails the running test (and clicks nothing).
 void click(const QString& name, int index = -1);
 void clickOn(QWidget* widget);
+
+// The named control of a page, of the type a check reads or sets. When the screen is missing or
+// has no such control of that type, the running test fails naming the screen and the control,
+// and a hidden spare of the type stands in, so the check goes on harmlessly and the test program
+// runs its next case instead of stopping on a null pointer.
+void failLookup(const Screen* screen, const QString& name, int index, const QWidget* found, const char* type,
+                std::source_location at);
+template <typename T>
+T* control(const Screen* screen, const QString& name, int index = -1,
+           std::source_location at = std::source_location::current())
+{
+    QWidget* widget = screen ? screen->control(name, index) : nullptr;
+    if (T* found = qobject_cast<T*>(widget))
+        return found;
+    failLookup(screen, name, index, widget, T::staticMetaObject.className(), at);
+    static T* const spare = new T; // reachable to the end, never shown
+    return spare;
+}
 
 // Puts a value in place for the guard's lifetime and then puts back what was there, also when
 // a check ends the test early: a screen-table entry, a shared flag.
