@@ -294,7 +294,8 @@ void TestApp::startUp()
     Screen* main = screenNamed(QStringLiteral("main_screen_view1"));
     QVERIFY(main);
     QCOMPARE(support::control<QLabel>(main, QStringLiteral("Label6"))->text(), QStringLiteral("Ch1"));
-    QVERIFY(screenNamed(QStringLiteral("frmNotesPg1"))->isVisible());
+    const Screen* tour = screenNamed(QStringLiteral("frmNotesPg1"));
+    QVERIFY(tour && tour->isVisible());
     QVERIFY(main->isVisible());
     QCOMPARE(activeScreen(), main);
     QCOMPARE(state.frmScreens[0], main);
@@ -308,6 +309,7 @@ void TestApp::startUp()
     QCOMPARE(state.frmScreens[34], state.frmScreens[35]);
     QCOMPARE(state.frmScreens[93], state.frmScreens[909]);
     QCOMPARE(state.frmScreens[93], state.frmScreens[910]);
+    QVERIFY(state.frmScreens[27]);
     QCOMPARE(state.frmScreens[27]->Tag(), QStringLiteral("22"));
     for (int n : {4, 9, 28, 29, 104, 105, 303, 406, 2000})
         QVERIFY2(!state.frmScreens[size_t(n)], qPrintable(QString::number(n)));
@@ -332,6 +334,7 @@ void TestApp::pagesAreBuiltWhenFirstNeeded()
 
     // A box read on a page never shown holds its design text.
     Screen* setup = screenNamed(QStringLiteral("frmCalSetupPg1"));
+    QVERIFY(setup);
     const TextBox* zero = setup->control<TextBox>(QStringLiteral("txtZeroGasVal"));
     QVERIFY(zero);
     QCOMPARE(zero->text(), QStringLiteral("1"));
@@ -350,7 +353,7 @@ void TestApp::pagesAreBuiltWhenFirstNeeded()
     QVERIFY(support::control<QCheckBox>(finished, QStringLiteral("Check2"))->isChecked());
     QVERIFY(support::control<QLabel>(finished, QStringLiteral("Label2"), 23)->isVisible());
     QVERIFY(!support::control<QLabel>(finished, QStringLiteral("Label2"), 24)->isVisible());
-    QVERIFY(finished->control(QStringLiteral("Image1"), 23)->isVisible()); // selected by the activation
+    QVERIFY(support::control(finished, QStringLiteral("Image1"), 23)->isVisible()); // selected by the activation
 
     // Blink ticks before a page is built leave its indicator as they would have.
     Screen page(QStringLiteral("frmBlinkProbe"), QStringLiteral("1502"), 4980, 3735);
@@ -359,9 +362,9 @@ void TestApp::pagesAreBuiltWhenFirstNeeded()
     page.whenBuilt([&] { blink.setIndicator(page.control(QStringLiteral("LbHoldTime"))); });
     blink.tick(); // hides
     QVERIFY(page.findChildren<QWidget*>().isEmpty());
-    QVERIFY(!page.control(QStringLiteral("LbHoldTime"))->isVisibleTo(&page));
+    QVERIFY(!support::control(&page, QStringLiteral("LbHoldTime"))->isVisibleTo(&page));
     blink.tick(); // hides, then shows
-    QVERIFY(page.control(QStringLiteral("LbHoldTime"))->isVisibleTo(&page));
+    QVERIFY(support::control(&page, QStringLiteral("LbHoldTime"))->isVisibleTo(&page));
 }
 
 void TestApp::activationRunsAfterTheShowingHandler()
@@ -391,6 +394,7 @@ void TestApp::pressOnAnotherWindowActivatesIt()
     support::settle();
     m_probeA->seen.clear();
     Screen* tour = screenNamed(QStringLiteral("frmNotesPg1"));
+    QVERIFY(tour);
     tour->show();
     QTest::mousePress(tour, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(tour, Qt::LeftButton, {}, QPoint(5, 5));
@@ -419,6 +423,7 @@ void TestApp::closingTheActiveTourWindowActivatesThePanel()
     support::settle();
     m_probeA->seen.clear();
     Screen* tour = screenNamed(QStringLiteral("frmNotesPg2"));
+    QVERIFY(tour);
     tour->show();
     QTest::mouseClick(tour, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(activeScreen(), tour);
@@ -467,6 +472,7 @@ void TestApp::activationDecision()
     QFETCH(QString, active);
 
     Screen* tour = screenNamed(QStringLiteral("frmNotesPg3"));
+    QVERIFY(tour);
     ShowScreen(1500);
     support::settle();
     windowActivated(m_probeA, ActivationReport::FocusChange);
@@ -574,8 +580,8 @@ void TestApp::pageBuilderGeometry()
     QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     QCOMPARE(caption->font().pixelSize(), 18);
     QCOMPARE(caption->font().weight(), QFont::Normal);
-    QCOMPARE(page.control(QStringLiteral("Image1"), 20)->geometry(), QRect(16, 48, 45, 26));
-    QCOMPARE(page.control(QStringLiteral("Image2"), 20)->geometry(), QRect(32, 48, 22, 23));
+    QCOMPARE(support::control(&page, QStringLiteral("Image1"), 20)->geometry(), QRect(16, 48, 45, 26));
+    QCOMPARE(support::control(&page, QStringLiteral("Image2"), 20)->geometry(), QRect(32, 48, 22, 23));
     QCOMPARE(support::control<QLabel>(&page, QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(0, 255, 0));
     QCOMPARE(support::control<QLabel>(&page, QStringLiteral("Label1"))->font().weight(), QFont::Bold);
 

@@ -66,9 +66,8 @@ double pointOf(int number, qsizetype i) { return runPage(number)->graph()->point
 // The overview's value box of a channel, which the runs read.
 void setReading(int channel, const QString& text)
 {
-    TextBox* box = support::screen(QStringLiteral("main_screen_view2"))->control<TextBox>(QStringLiteral("channel1"), channel);
-    QVERIFY2(box, "the overview has no reading box for the channel");
-    box->setText(text);
+    support::control<TextBox>(support::screen(QStringLiteral("main_screen_view2")), QStringLiteral("channel1"), channel)
+        ->setText(text);
 }
 
 // What the value box of a run page shows for a point value: at most four characters.
@@ -330,6 +329,7 @@ void TestCalibration::semiAutomaticRunHandsOverAndReturnsHome()
 
     // A tour window made active meanwhile stays on show when the run returns home.
     Screen* tour = support::screen(QStringLiteral("frmNotesPg1"));
+    QVERIFY(tour);
     showBeside(tour);
     QTest::mousePress(tour, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QTest::mouseRelease(tour, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
@@ -469,9 +469,9 @@ void TestCalibration::finishedStateFollowsTheLastRun()
         QCOMPARE(support::control<QLabel>(finished, QStringLiteral("Label5"))->text(), QString::fromLatin1(e.label5));
         QCOMPARE(support::control<QLabel>(finished, QStringLiteral("Label2"), e.nextRow)->text(), QString::fromLatin1(e.caption));
         QVERIFY(support::control<QLabel>(finished, QStringLiteral("Label2"), e.nextRow)->isVisible());
-        QVERIFY(finished->control(QStringLiteral("Image1"), e.nextRow)->isVisible());
+        QVERIFY(support::control(finished, QStringLiteral("Image1"), e.nextRow)->isVisible());
         for (const char* part : {"Image1", "Image2", "Label2"})
-            QVERIFY2(!finished->control(QString::fromLatin1(part), e.otherRow)->isVisible(), part);
+            QVERIFY2(!support::control(finished, QString::fromLatin1(part), e.otherRow)->isVisible(), part);
         QCOMPARE(support::control<TextBox>(finished, QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
 
         // Down walks to "End" and back; Enter opens the screen the row names.
@@ -512,6 +512,7 @@ void TestCalibration::holdTimeCaptionBlinks()
     QFETCH(int, screen);
     // One blink unit per tick: the caption is hidden every other unit and shown in between,
     // 1000 ms each way at the panel's unit.
+    QVERIFY(at(screen));
     auto* timers = at(screen)->findChild<BlinkTimers*>();
     QVERIFY(timers);
     const QWidget* caption = support::control<QLabel>(at(screen), QStringLiteral("LbHoldTime"));
@@ -551,7 +552,7 @@ void TestCalibration::settingsCheckReadsTheDatabase()
     support::settle();
     QCOMPARE(boxes(), (QStringList{"", "", ""}));
     QCOMPARE(support::control<TextBox>(page, QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
-    QVERIFY(page->control(QStringLiteral("Image1"), 37)->isVisible());
+    QVERIFY(support::control(page, QStringLiteral("Image1"), 37)->isVisible());
     support::click(QStringLiteral("cmdDoorReject1"));
     QCOMPARE(activeScreen(), at(35));
     QVERIFY(QDir().rmdir(settingsFilePath()));
@@ -582,10 +583,10 @@ void TestCalibration::channelPickSetsTheChannel()
     ShowScreen(screen);
     support::settle();
     const int firstRow = screen == 21 ? 211 : 351;
-    QVERIFY(at(screen)->control(QStringLiteral("Image1"), firstRow)->isVisible()); // whatever the channel
+    QVERIFY(support::control(at(screen), QStringLiteral("Image1"), firstRow)->isVisible()); // whatever the channel
     for (int i = 0; i < presses; ++i)
         support::click(QStringLiteral("Command1"));
-    QVERIFY(at(screen)->control(QStringLiteral("Image1"), firstRow + channel - 1)->isVisible());
+    QVERIFY(support::control(at(screen), QStringLiteral("Image1"), firstRow + channel - 1)->isVisible());
     QCOMPARE(shared().intChannel, int16_t(6));
     support::click(QStringLiteral("cntlEnter21"));
     QCOMPARE(activeScreen(), at(opens));

@@ -623,7 +623,7 @@ void TestEntry::numberEntryKeypadDoesNothing()
         QVERIFY2(activeScreen() == numberEntry(), qPrintable(name));
         QVERIFY2(numberEntry()->focusWidget() == valueBox(), qPrintable(name));
     }
-    QVERIFY(!numberEntry()->control("cmdLeftArrow")->isEnabled());
+    QVERIFY(!support::control(numberEntry(), "cmdLeftArrow")->isEnabled());
     QCOMPARE(valueBox()->text(), QString("25"));
     QCOMPARE(support::control<TextBox>(numberEntry(), "txtUnitsBox")->text(), QString("min"));
     for (int digit = 0; digit < 10; ++digit)
@@ -644,7 +644,7 @@ void TestEntry::numberEntryHintCoversTheMiddleRow()
     const QImage page = numberEntry()->grab().toImage();
 
     for (int digit = 0; digit < 10; ++digit) {
-        const QRect digitBox = numberEntry()->control("Text1", digit)->geometry();
+        const QRect digitBox = support::control(numberEntry(), "Text1", digit)->geometry();
         bool digitShows = false;
         bool onlyHint = true; // light yellow and the black hint text only
         for (int y = digitBox.top(); y <= digitBox.bottom(); ++y)

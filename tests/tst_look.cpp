@@ -290,6 +290,7 @@ void TestLook::textsFitTheirBoxes()
     for (const PageState& state : extraStates()) {
         state.enter();
         Screen* page = support::screenAt(state.screen);
+        QVERIFY2(page, state.name);
         page->grab();
         measure(page, QStringLiteral(" [%1]").arg(QString::fromLatin1(state.name)));
     }
@@ -403,8 +404,7 @@ void TestLook::runTraceInsideTheFrame()
 void TestLook::captionButtonTheSameOnEveryStyle()
 {
     show(0);
-    QWidget* quit = support::screenAt(0)->control(QStringLiteral("Command1"));
-    QVERIFY(quit);
+    QWidget* quit = support::control(support::screenAt(0), QStringLiteral("Command1"));
     QImage first;
     for (const QString& name : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
         std::unique_ptr<QStyle> style(QStyleFactory::create(name));
@@ -431,8 +431,7 @@ void TestLook::borderedBoxesShowTheirBorder()
     shared().intNumField = 32;
     shared().strNumUnits = QStringLiteral("% O2");
     show(909);
-    TextBox* box = support::screenAt(909)->control<TextBox>(QStringLiteral("txtNumChg"));
-    QVERIFY(box);
+    TextBox* box = support::control<TextBox>(support::screenAt(909), QStringLiteral("txtNumChg"));
     for (bool focused : {true, false}) {
         if (!focused)
             box->clearFocus();

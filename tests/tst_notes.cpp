@@ -17,7 +17,8 @@ constexpr int kLastTour = 405;
 void hideTour()
 {
     for (int n = kFirstTour; n <= kLastTour; ++n)
-        support::screenAt(n)->hide();
+        if (Screen* tour = support::screenAt(n)) // a missing one fails where the windows are read
+            tour->hide();
 }
 
 // The tour windows that are visible, by screen number.
@@ -25,7 +26,7 @@ QList<int> visibleTour()
 {
     QList<int> shown;
     for (int n = kFirstTour; n <= kLastTour; ++n)
-        if (support::screenAt(n)->isVisible())
+        if (const Screen* tour = support::screenAt(n); tour && tour->isVisible())
             shown << n;
     return shown;
 }
@@ -109,6 +110,7 @@ void TestNotes::tourRoadBesideThePanel()
 
     Screen* panel = panelWithTourWindow(from);
     QCOMPARE(activeScreen(), panel);
+    QVERIFY(support::screenAt(from));
     QWidget* pressed = support::screenAt(from)->control(button);
     if (shown < 0) {
         QVERIFY(!pressed);
@@ -127,6 +129,7 @@ void TestNotes::textsFitTheirLabels()
 {
     for (int n = kFirstTour; n <= kLastTour; ++n) {
         const Screen* window = support::screenAt(n);
+        QVERIFY2(window, qPrintable(QString::number(n)));
         window->ensureBuilt();
         const QList<QLabel*> labels = window->findChildren<QLabel*>();
         QVERIFY(!labels.isEmpty());
@@ -151,6 +154,7 @@ void TestNotes::closeBoxEndsTheTourAndThePanelRunsOn()
 
     Screen* panel = panelWithTourWindow(402);
     Screen* tour = support::screenAt(402);
+    QVERIFY(tour);
     support::clickOn(tour); // the tour window is the active one when it is closed
     QCOMPARE(activeScreen(), tour);
 

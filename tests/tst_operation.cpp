@@ -214,8 +214,7 @@ void TestOperation::readingBoxesKeepFourCharacters()
     QFETCH(QString, screen);
     QFETCH(QString, box);
     QFETCH(int, index);
-    TextBox* shown = support::screen(screen)->control<TextBox>(box, index);
-    QVERIFY(shown);
+    TextBox* shown = support::control<TextBox>(support::screen(screen), box, index);
     shown->setText(QStringLiteral("10.02667"));
     QCOMPARE(shown->text(), QStringLiteral("10.0"));
     shown->setText(QStringLiteral("19.7"));
@@ -324,8 +323,11 @@ void TestOperation::touches()
         press(step);
     Screen* active = activeScreen();
     QCOMPARE(active->objectName(), screen);
-    for (const char* name : kOperationScreens) // the page left is hidden
-        QCOMPARE(support::screen(QString::fromLatin1(name))->isVisible(), active->objectName() == QLatin1String(name));
+    for (const char* name : kOperationScreens) { // the page left is hidden
+        const Screen* page = support::screen(QString::fromLatin1(name));
+        QVERIFY2(page, name);
+        QCOMPARE(page->isVisible(), active->objectName() == QLatin1String(name));
+    }
     if (!caption.isEmpty()) {
         const char* captionName = active == single() ? "Label6" : "Label4";
         QCOMPARE(support::control<QLabel>(active, QString::fromLatin1(captionName))->text(), caption);
@@ -432,9 +434,10 @@ void TestOperation::alarmKeysBlink()
     QFETCH(QString, screen);
     QFETCH(QString, indicator);
     Screen* page = support::screen(screen);
+    QVERIFY(page);
     auto* blink = page->findChild<BlinkTimers*>();
     QVERIFY(blink);
-    QWidget* key = page->control(indicator);
+    QWidget* key = support::control(page, indicator);
     QList<bool> shown;
     for (int unit = 0; unit < 6; ++unit) {
         blink->tick();

@@ -63,6 +63,7 @@ void TestTrends::touchesOnTheTrendScreens()
     ShowScreen(screen);
     support::settle();
     if (control.isEmpty()) {
+        QVERIFY(support::screenAt(screen));
         QTest::mouseClick(support::screenAt(screen), Qt::LeftButton, {}, at);
         support::settle();
     } else {
@@ -87,8 +88,8 @@ void TestTrends::channelSelectionWalk()
         support::click(QStringLiteral("Command2"));
     }
     QCOMPARE(state.intRowCursor, int16_t(1200)); // 1210 wrapped to 1200
-    QVERIFY(page->control(QStringLiteral("Image1"), 1200)->isVisible());
-    QVERIFY(!page->control(QStringLiteral("Image1"), 1210)->isVisible());
+    QVERIFY(support::control(page, QStringLiteral("Image1"), 1200)->isVisible());
+    QVERIFY(!support::control(page, QStringLiteral("Image1"), 1210)->isVisible());
     QCOMPARE(support::control<QLabel>(page, QStringLiteral("Label2"), 1202)->palette().color(QPalette::WindowText), ch3);
     QCOMPARE(capture.texts.size(), 11);
     capture.texts.removeDuplicates();
@@ -105,8 +106,8 @@ void TestTrends::channelSelectionWalk()
     ShowScreen(12);
     support::settle();
     QCOMPARE(state.intRowCursor, int16_t(1200));
-    QVERIFY(page->control(QStringLiteral("Image1"), 1200)->isVisible());
-    QVERIFY(!page->control(QStringLiteral("Image1"), 1202)->isVisible());
+    QVERIFY(support::control(page, QStringLiteral("Image1"), 1200)->isVisible());
+    QVERIFY(!support::control(page, QStringLiteral("Image1"), 1202)->isVisible());
 }
 
 QTEST_MAIN(TestTrends)

@@ -30,7 +30,7 @@ void clickOn(QWidget* widget);
 // runs its next case instead of stopping on a null pointer.
 void failLookup(const Screen* screen, const QString& name, int index, const QWidget* found, const char* type,
                 std::source_location at);
-template <typename T>
+template <typename T = QWidget>
 T* control(const Screen* screen, const QString& name, int index = -1,
            std::source_location at = std::source_location::current())
 {
