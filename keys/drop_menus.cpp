@@ -37,7 +37,7 @@ void closeDropMenus(std::span<const DropMenuPlace> places)
         for (int k = place.firstIndex; k <= place.lastIndex; ++k) {
             DropMenu* menu = dropMenuOf(QString::fromLatin1(place.screen), QString::fromLatin1(place.control), k);
             if (!menu)
-                continue; // that page is not built (yet)
+                continue; // no such page or no such control in this program
             SetMenu(menu, false);
             if (place.hide)
                 menu->hide();
