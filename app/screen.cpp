@@ -94,6 +94,11 @@ QWidget* Screen::control(const QString& name, int index) const
     return m_controls.value(controlName(name, index), nullptr);
 }
 
+void Screen::missingControl(const QString& name, int index) const
+{
+    qFatal("%s: no control %s", qPrintable(objectName()), qPrintable(controlName(name, index)));
+}
+
 void Screen::addControl(QWidget* widget) { m_controls.insert(widget->objectName(), widget); }
 
 void Screen::onClick(const QString& name, int index, std::function<void()> handler)
@@ -103,9 +108,7 @@ void Screen::onClick(const QString& name, int index, std::function<void()> handl
 
 void Screen::wireClick(const QString& name, int index, const std::function<void()>& handler)
 {
-    QWidget* widget = control(name, index);
-    if (!widget) // a page that wires a click to a control it lacks is a fault of its table
-        qFatal("%s: no control %s to click", qPrintable(objectName()), qPrintable(controlName(name, index)));
+    QWidget* widget = need(name, index);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
     else

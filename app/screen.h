@@ -40,6 +40,15 @@ public:
     {
         return qobject_cast<T*>(control(name, index));
     }
+    // A control the page's own table gives: never null. A page that asks for a control its
+    // table lacks (or of another type) is a fault of the table and stops with its name.
+    template <typename T = QWidget> T* need(const QString& name, int index = -1) const
+    {
+        T* widget = control<T>(name, index);
+        if (!widget)
+            missingControl(name, index);
+        return widget;
+    }
     void addControl(QWidget* widget); // by its object name; the page builder calls it
 
     // Runs handler on a click of the named control (button, label, box, image); wired when
@@ -57,6 +66,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    [[noreturn]] void missingControl(const QString& name, int index) const;
     void wireClick(const QString& name, int index, const std::function<void()>& handler);
 
     QString m_tag;

@@ -80,15 +80,15 @@ frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLitera
 {
     buildPage(*this, numberEntryPage());
     whenBuilt([this] {
-        m_value = control<TextBox>(QStringLiteral("txtNumChg"));
-        m_units = control<TextBox>(QStringLiteral("txtUnitsBox"));
+        m_value = need<TextBox>(QStringLiteral("txtNumChg"));
+        m_units = need<TextBox>(QStringLiteral("txtUnitsBox"));
 
         // Only the value box takes the keyboard: a click on the unit, a digit or the hint
         // leaves the focus where the typing goes.
         m_units->setFocusPolicy(Qt::NoFocus);
         for (int digit = 0; digit < 10; ++digit)
-            control(QStringLiteral("Text1"), digit)->setFocusPolicy(Qt::NoFocus);
-        QWidget* hint = control(QStringLiteral("Text2"));
+            need(QStringLiteral("Text1"), digit)->setFocusPolicy(Qt::NoFocus);
+        QWidget* hint = need(QStringLiteral("Text2"));
         hint->setFocusPolicy(Qt::NoFocus);
         hint->setAttribute(Qt::WA_TransparentForMouseEvents); // no text cursor, no selection
     });

@@ -12,6 +12,6 @@ void showSettings(Screen& page, std::span<const SettingBox> boxes)
         settings.push_back(box.setting);
     const std::vector<std::optional<QString>> values = readSettings(settings);
     for (size_t i = 0; i < boxes.size(); ++i)
-        page.control<TextBox>(QString::fromLatin1(boxes[i].box))
+        page.need<TextBox>(QString::fromLatin1(boxes[i].box))
             ->setText(i < values.size() && values[i] ? *values[i] : QString());
 }

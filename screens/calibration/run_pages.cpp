@@ -123,9 +123,9 @@ RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
     buildPage(*this, runPage(layout));
     auto* blink = new BlinkTimers(1, 2, BlinkTimers::Order::HideThenShow, this);
     whenBuilt([this, &layout, blink] {
-        m_channelBox = control<TextBox>(QString::fromLatin1(layout.channelBox));
-        m_valueBox = control<TextBox>(QStringLiteral("Text1"));
-        blink->setIndicator(control<QLabel>(QStringLiteral("LbHoldTime")));
+        m_channelBox = need<TextBox>(QString::fromLatin1(layout.channelBox));
+        m_valueBox = need<TextBox>(QStringLiteral("Text1"));
+        blink->setIndicator(need<QLabel>(QStringLiteral("LbHoldTime")));
     });
     m_tmrDelay.setTimerType(Qt::PreciseTimer);
     connect(&m_tmrDelay, &QTimer::timeout, this, &RunPage::tmrDelay_Timer);

@@ -59,6 +59,6 @@ frmSemiCalDetailPg2::frmSemiCalDetailPg2()
 void frmSemiCalDetailPg2::Form_Activate()
 {
     ActivateListPage(kSettingsList);
-    control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
+    need<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
     showSettings(*this, kSettingBoxes);
 }

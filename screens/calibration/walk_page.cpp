@@ -19,6 +19,6 @@ WalkPage::WalkPage(const QString& name, const QString& tag, const ListActivation
 
 void WalkPage::Form_Activate()
 {
-    control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
+    need<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
     ActivateListPage(m_list);
 }

@@ -142,7 +142,7 @@ main_screen_view1::main_screen_view1() : Screen(QStringLiteral("main_screen_view
     buildPage(*this, singleChannelPage());
     m_blink = new BlinkTimers(2, 1, BlinkTimers::Order::ShowThenHide, this);
     whenBuilt([this] {
-        auto* quit = control(QStringLiteral("Command1"));
+        auto* quit = need(QStringLiteral("Command1"));
         QPalette face = quit->palette();
         face.setColor(QPalette::Button, look::colour(Cyan));
         face.setColor(QPalette::ButtonText, look::colour(look::Black));
@@ -209,7 +209,7 @@ void main_screen_view2::channel1_Click(int n)
     switchToScreen(single);
     hide();
     state.intChannel = int16_t(n);
-    single->control<TextBox>(QStringLiteral("Single_channel"))->setText(control<TextBox>(QStringLiteral("channel1"), n)->text());
+    single->need<TextBox>(QStringLiteral("Single_channel"))->setText(need<TextBox>(QStringLiteral("channel1"), n)->text());
     captionSingleChannel(n);
 }
 
