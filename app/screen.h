@@ -30,7 +30,6 @@ public:
     // so a page looks and behaves as if it had been built in its constructor.
     void whenBuilt(std::function<void()> step); // at once when the page is built already
     void ensureBuilt() const;
-    bool isBuilt() const { return m_built; }
     void setVisible(bool visible) override; // builds the page before it is first shown
 
     // Controls by name and index ("Label2", 20 is "Label2(20)"); null when the page has none or
