@@ -2,7 +2,6 @@
 
 #include "look.h"
 #include "task_bar.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -138,7 +137,7 @@ void Screen::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
-    screenClosed(this);
+    emit closedByUser();
 }
 
 void Screen::showEvent(QShowEvent* event)

@@ -60,6 +60,9 @@ public:
 
     static QString controlName(const QString& name, int index);
 
+signals:
+    void closedByUser(); // a tour window's close box has hidden it
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -166,10 +166,12 @@ void windowActivated(Screen* screen, ActivationReport report)
     screen->Form_Activate(); // before a press acts
 }
 
-void screenClosed(Screen* screen)
+void watchClosing(Screen* screen)
 {
-    if (screen == g_active && g_lastPanelPage != screen)
-        windowActivated(g_lastPanelPage, ActivationReport::ActiveClosed);
+    QObject::connect(screen, &Screen::closedByUser, screen, [screen] {
+        if (screen == g_active && g_lastPanelPage != screen)
+            windowActivated(g_lastPanelPage, ActivationReport::ActiveClosed);
+    });
 }
 
 void installActivationWatch()

@@ -42,9 +42,9 @@ enum class ActivationReport {
 // (a shown screen not yet focused, the hidden one's focus falling back) are passing moves.
 void windowActivated(Screen* screen, ActivationReport report);
 
-// A tour window closed by its close box: when it was the active screen, the panel page on
-// show becomes active again and runs its activation (ActiveClosed).
-void screenClosed(Screen* screen);
+// Follows the screen's close box: a tour window closed while it was the active screen hands
+// the activity back to the panel page on show, which runs its activation (ActiveClosed).
+void watchClosing(Screen* screen);
 
 // Watches the program's windows: presses on them, and the window system's focus changes
 // where there is a window system.

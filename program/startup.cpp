@@ -35,6 +35,7 @@ std::vector<Entry> createScreens()
     for (ScreenRows rows : areas)
         for (const ScreenRow& row : rows) {
             Screen* screen = row.build();
+            watchClosing(screen);
             screens.insert(QString::fromLatin1(row.name), screen);
             for (int16_t number : row.numbers)
                 entries.push_back({number, screen});
