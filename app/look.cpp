@@ -1,6 +1,5 @@
 #include "look.h"
 
-#include <QFontMetrics>
 #include <cmath>
 
 namespace look {
@@ -18,15 +17,6 @@ QFont font(double points, bool bold, const char* family)
     f.setPixelSize(int(std::lround(points * 4.0 / 3.0)));
     f.setWeight(bold ? QFont::Bold : QFont::Normal);
     return f;
-}
-
-QFont fittingFont(const QFont& panelFont, const QString& text, int room)
-{
-    if (text.isEmpty() || QFontMetrics(panelFont).horizontalAdvance(text) <= room)
-        return panelFont;
-    QFont narrow = panelFont;
-    narrow.setFamilies({QStringLiteral("Liberation Sans Narrow")});
-    return narrow;
 }
 
 } // namespace look

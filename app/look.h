@@ -24,8 +24,4 @@ constexpr uint32_t Black = 0x00000000;
 // The panel font at a point size: 8.25 pt is 11 px, 9.75 is 13, 12 is 16, 13.5 is 18, 18 is 24.
 QFont font(double points, bool bold, const char* family = nullptr);
 
-// The face for a single-line text in a box `room` pixels wide: the panel font where the text
-// fits, otherwise the narrow sans-serif of the same pixel size and weight.
-QFont fittingFont(const QFont& panelFont, const QString& text, int room);
-
 } // namespace look

@@ -76,7 +76,7 @@ TextBox* makeTextBox(const Ctl& c, QWidget* parent)
     box->setFocusPolicy(Qt::ClickFocus); // no caret in a value box until it is touched
     box->setBordered(c.border);
     box->setPanelFont(look::font(c.points, c.bold, c.family));
-    box->setAlignment(c.align | Qt::AlignVCenter);
+    box->setAlignment(c.align | Qt::AlignTop);
     box->setReadOnly(c.readOnly);
     setColours(box, c, QPalette::Base, QPalette::Text);
     if (c.maxLength > 0)

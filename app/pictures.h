@@ -9,7 +9,8 @@ class QPainter;
 // The picture's own size in pixels ("picHand" is 365 x 234); empty for an unknown name.
 QSize pictureSize(const QString& name);
 // Draws the picture into target (logical pixels), moved to whole device pixels so that it is
-// crisp at any device pixel ratio.
+// crisp at any device pixel ratio. Every picture but the hand and the alarm picture is drawn in
+// its two colours only, white on navy, without blended pixels.
 void drawPicture(QPainter& painter, const QString& name, const QRectF& target);
 // The target moved and sized to whole pixels of the painter's device.
 QRectF onDevicePixels(const QPainter& painter, const QRectF& target);

@@ -3,12 +3,12 @@
 #include "look.h"
 #include "pictures.h"
 
+#include <QFontMetricsF>
 #include <QHash>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,50 +23,83 @@ void paintNavy(QWidget* widget, QPainter& painter)
     painter.fillRect(widget->rect(), look::colour(look::Navy));
 }
 
+// A 1-pixel edge on the outermost pixels of r, at any device pixel ratio: the top and left
+// in one colour, the bottom and right in the other.
+void drawEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
 } // namespace
+
+QFont condensedToFit(const QFont& face, const QString& text, int room, WidthNeeded widthNeeded)
+{
+    const int full = text.isEmpty() ? 0 : widthNeeded(face, text);
+    if (full <= room)
+        return face;
+    QFont condensed = face;
+    // The stretch scales the advances; start just above the estimate and step down to the
+    // first stretch at which the text fits.
+    for (int stretch = std::min(99, 100 * room / std::max(1, full) + 2); stretch >= kNarrowestStretch; --stretch) {
+        condensed.setStretch(stretch);
+        if (widthNeeded(condensed, text) <= room)
+            return condensed;
+    }
+    return condensed;
+}
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
+    setBordered(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // Writing the text (setText) leaves the box unmodified; typing modifies it. A text the
+        // program writes gets its face and shows from its first character; what the user types
+        // keeps the face and follows the caret, the box scrolling as an edit box does.
+        if (isModified())
+            return;
         fitText();
-        if (!hasFocus()) // the program wrote it; what the user types follows the caret
-            setCursorPosition(0);
+        setCursorPosition(0);
     });
 }
 
 void TextBox::setPanelFont(const QFont& font)
 {
     m_panelFont = font;
+    setFont(font);
     fitText();
 }
 
 void TextBox::setBordered(bool bordered)
 {
     m_bordered = bordered;
-    // A line edit keeps 2 pixels each side of its text. Unbordered, the text uses the box's
-    // full width, as a panel text box does; a border keeps them, a line and a pixel of air.
-    const int margin = bordered ? 0 : -2;
-    setTextMargins(margin, 0, margin, 0);
+    // A line edit keeps 2 pixels of air left and right of its text and 1 above it, the inner
+    // margin of an edit box; a border stands outside that margin.
+    const int line = bordered ? 1 : 0;
+    setTextMargins(line, line, line, line);
     fitText();
     update();
 }
 
 int TextBox::textRoom() const
 {
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.lineWidth = 0;
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * 2;
+    return contentsRect().marginsRemoved(textMargins()).width() - 2 * 2;
+}
+
+int TextBox::widthNeeded(const QFont& face, const QString& text)
+{
+    // As a line edit lays its text out: the advance to the nearest pixel and one for the caret.
+    return int(std::lround(QFontMetricsF(face).horizontalAdvance(text))) + 1;
 }
 
 void TextBox::fitText()
 {
     if (m_panelFont.pixelSize() <= 0)
         return;
-    const QFont face = look::fittingFont(m_panelFont, text(), textRoom());
+    const QFont face = condensedToFit(m_panelFont, text(), textRoom(), &TextBox::widthNeeded);
     if (face != font())
         setFont(face);
 }
@@ -82,8 +115,8 @@ void TextBox::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     if (m_bordered) {
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QColor ink = palette().color(QPalette::Text);
+        drawEdge(painter, rect(), ink, ink);
     }
 }
 
@@ -100,11 +133,17 @@ void Caption::paintEvent(QPaintEvent* event)
     if (m_hasPanelFont) {
         const QRect room = contentsRect();
         const bool singleLine = room.height() < 2 * QFontMetrics(m_panelFont).lineSpacing();
-        const QFont face = singleLine ? look::fittingFont(m_panelFont, text(), room.width()) : m_panelFont;
+        const QFont face = singleLine ? condensedToFit(m_panelFont, text(), room.width(), &Caption::widthNeeded)
+                                      : m_panelFont;
         if (face != font())
             setFont(face);
     }
     QLabel::paintEvent(event);
+}
+
+int Caption::widthNeeded(const QFont& face, const QString& text)
+{
+    return int(std::ceil(QFontMetricsF(face).horizontalAdvance(text)));
 }
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
@@ -119,12 +158,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     painter.fillRect(r, palette().color(QPalette::Button));
     const bool pressed = isDown();
     const QColor light(255, 255, 255), dark(128, 128, 128);
-    painter.setPen(pressed ? dark : light);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(pressed ? light : dark);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    drawEdge(painter, r, pressed ? dark : light, pressed ? light : dark);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine, text());
@@ -229,8 +263,8 @@ DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 6; ++i) {
         auto* row = new TextBox(this);
         row->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        row->setBordered(false);
         row->setPanelFont(look::font(9.75, true));
+        row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QPalette colours = row->palette();
         colours.setColor(QPalette::Base, look::colour(i == 0 ? 0x00FFFF00 : look::Navy));
         colours.setColor(QPalette::Text, look::colour(i == 0 ? 0x00C00000 : look::White));

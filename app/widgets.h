@@ -11,18 +11,30 @@
 #include <functional>
 #include <span>
 
-// A single-line text box. A maximum length cuts any text put into it, by the user or the program.
-// A text the program writes shows from its first character; where it is wider than the box in
-// the panel font, the box shows it in the narrow face of the same size. A box with a border
-// draws it as a 1-pixel line in its text colour.
+// The width in pixels a control needs to show a text in one line in a face.
+using WidthNeeded = int (*)(const QFont& face, const QString& text);
+// The narrowest a face is condensed to fit a text.
+constexpr int kNarrowestStretch = 50;
+// The face a control draws a single-line text in: its own face where the text fits `room`
+// pixels, otherwise the same family, size and weight condensed (QFont::setStretch) just far
+// enough for the text to fit.
+QFont condensedToFit(const QFont& face, const QString& text, int room, WidthNeeded widthNeeded);
+
+// A single-line text box with the inner margin of an edit box, its text drawn from the top. A
+// maximum length cuts any text put into it, by the user or the program. A text the program
+// writes shows from its first character, in the panel font condensed where it is wider than
+// the box; what the user types never changes the face: the box scrolls with the caret. A box
+// with a border draws it as a 1-pixel line in its text colour on its outermost pixels.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
     void setPanelFont(const QFont& font);
+    QFont panelFont() const { return m_panelFont; }
     void setBordered(bool bordered);
     // The width the box has for a text without scrolling, in pixels.
     int textRoom() const;
+    static int widthNeeded(const QFont& face, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,13 +47,15 @@ private:
     bool m_bordered = false;
 };
 
-// A label: single-line captions that are wider than their box in the panel font are drawn
-// in the narrow face of the same size.
+// A label: a single-line caption that is wider than its box in the panel font is drawn in
+// that font condensed just enough to fit.
 class Caption : public QLabel {
     Q_OBJECT
 public:
     explicit Caption(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {}
     void setPanelFont(const QFont& font);
+    QFont panelFont() const { return m_panelFont; }
+    static int widthNeeded(const QFont& face, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,8 +66,8 @@ private:
 };
 
 // A push button with a caption, drawn the same on every style: a solid face in the button
-// colour, a 1-pixel raised edge (light top and left, dark bottom and right; swapped while
-// pressed) and the caption centred in the button's font and text colour.
+// colour, a 1-pixel raised edge on its outermost pixels (light top and left, dark bottom and
+// right; swapped while pressed) and the caption centred in the button's font and text colour.
 class CaptionButton : public QPushButton {
     Q_OBJECT
 public:

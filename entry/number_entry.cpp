@@ -104,8 +104,7 @@ void frmNumEntry::Form_Activate()
     m_value->setText(readSetting(state.intNumField).value_or(QString()));
     m_units->setText(state.strNumUnits);
     m_units->setCursorPosition(0);
-    m_value->setFocus(Qt::OtherFocusReason);
-    m_value->selectAll(); // typing replaces the shown value
+    m_value->setFocus(Qt::OtherFocusReason); // the caret in the box, nothing selected
 }
 
 void frmNumEntry::Command1_Click()

@@ -3,7 +3,6 @@
 # Idempotent: with everything present it does nothing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libsqlite3-dev fonts-liberation2
-          fonts-liberation
           xvfb xauth xdotool imagemagick x11-utils openbox icewm)
 missing=()
 for p in "${packages[@]}"; do

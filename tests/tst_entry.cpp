@@ -438,7 +438,8 @@ void TestEntry::openNumberEntry(int screen, int field, const QString& units, int
 
 void TestEntry::enter(const QString& text, bool paste)
 {
-    QTest::keyClick(valueBox(), Qt::Key_Delete); // the shown value is selected
+    QTest::keyClick(valueBox(), Qt::Key_A, Qt::ControlModifier); // the user selects the shown value
+    QTest::keyClick(valueBox(), Qt::Key_Delete);
     if (paste) {
         QGuiApplication::clipboard()->setText(text);
         QTest::keySequence(valueBox(), QKeySequence::Paste);

@@ -11,6 +11,8 @@
 #include "widgets.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,7 +104,8 @@ int textRoom(QWidget* w)
         option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
         const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
         const QMargins margins = box->textMargins();
-        return contents.width() - margins.left() - margins.right() - 2 * 2; // a line edit keeps 2 px each side
+        // A line edit keeps 2 px each side of its text and a pixel for the caret after it.
+        return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
     }
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->contentsRect().width();
@@ -122,6 +125,38 @@ QString textOf(QWidget* w)
     return {};
 }
 
+// What is wrong with the face a single-line text is drawn in, if anything: it must be its
+// table's family, size and weight, condensed only where the text does not fit the table's face,
+// and then no further than it needs (a few hundredths for the rounding of the advances).
+QString faceFault(QWidget* w, const QString& text)
+{
+    QFont table;
+    if (auto* box = qobject_cast<TextBox*>(w))
+        table = box->panelFont();
+    else if (auto* caption = qobject_cast<Caption*>(w))
+        table = caption->panelFont();
+    else
+        return {};
+    const QFont& face = w->font();
+    const QFontInfo drawn(face), designed(table);
+    if (drawn.family() != designed.family() || drawn.bold() != designed.bold() || drawn.pixelSize() != designed.pixelSize())
+        return QStringLiteral("drawn in %1 %2 px %3, its table is %4 %5 px %6")
+            .arg(drawn.family()).arg(drawn.pixelSize()).arg(drawn.bold() ? "bold" : "regular")
+            .arg(designed.family()).arg(designed.pixelSize()).arg(designed.bold() ? "bold" : "regular");
+    const int stretch = face.stretch() == QFont::AnyStretch ? 100 : face.stretch();
+    if (stretch == 100)
+        return {};
+    const int full = QFontMetrics(table).horizontalAdvance(text);
+    const int room = textRoom(w);
+    if (full <= room)
+        return QStringLiteral("condensed to %1 % though it fits").arg(stretch);
+    if (stretch < 100 * (room - 1) / full - 1) // a pixel for the rounding of the advances
+        return QStringLiteral("condensed to %1 %, %2 % would do").arg(stretch).arg(100 * room / full);
+    if (qEnvironmentVariableIsSet("LOOK_LIST_CONDENSED"))
+        qInfo().noquote() << "condensed" << w->window()->objectName() << w->objectName() << text << stretch;
+    return {};
+}
+
 // Single line: the control's height has no room for a second line of its font.
 bool singleLine(QWidget* w)
 {
@@ -129,6 +164,59 @@ bool singleLine(QWidget* w)
         return true;
     auto* label = qobject_cast<QLabel*>(w);
     return label && label->contentsRect().height() < 2 * QFontMetrics(label->font()).lineSpacing();
+}
+
+// Where a single-line text box shows its text, measured on its own rendering: the ink's box,
+// and from it the top of the text line (the ink's top less the glyphs' height above it) and
+// the room left of and right of the ink less the first and last glyph's bearing.
+struct TextPlace {
+    bool found = false;
+    QRect ink;
+    int lineTop = 0, left = 0, right = 0;
+};
+
+TextPlace placeOfText(TextBox* box)
+{
+    TextPlace place;
+    const bool focused = box->hasFocus();
+    if (focused)
+        box->clearFocus(); // no caret in the picture
+    QImage image(box->size(), QImage::Format_RGB32);
+    box->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (focused)
+        box->setFocus();
+    const QColor ground = box->palette().color(QPalette::Base), ink = box->palette().color(QPalette::Text);
+    // Only pixels nearer the text colour than the ground count: a glyph's faint edge is rounding.
+    auto inked = [&](QRgb p) {
+        const QColor c(p);
+        auto dist = [&](const QColor& a) {
+            return std::abs(c.red() - a.red()) + std::abs(c.green() - a.green()) + std::abs(c.blue() - a.blue());
+        };
+        return dist(ink) < dist(ground);
+    };
+    const int inset = box->textMargins().left(); // a border is not ink
+    for (int y = inset; y < image.height() - inset; ++y)
+        for (int x = inset; x < image.width() - inset; ++x)
+            if (inked(image.pixel(x, y)))
+                place.ink |= QRect(x, y, 1, 1);
+    if (place.ink.isEmpty())
+        return place;
+    place.found = true;
+    const QFontMetricsF metrics(box->font());
+    const QString text = box->displayText();
+    const QRectF glyphs = metrics.tightBoundingRect(text); // relative to the baseline
+    place.lineTop = place.ink.top() - int(std::lround(metrics.ascent() + glyphs.top()));
+    // Blanks before the first glyph and after the last one are room of the text, not margin.
+    qsizetype first = 0, last = text.size() - 1;
+    while (text[first].isSpace())
+        ++first;
+    while (text[last].isSpace())
+        --last;
+    const double before = metrics.horizontalAdvance(text.left(first)) + metrics.leftBearing(text[first]);
+    const double after = metrics.horizontalAdvance(text.mid(last + 1)) + metrics.rightBearing(text[last]);
+    place.left = place.ink.left() - int(std::lround(before));
+    place.right = image.width() - 1 - place.ink.right() - int(std::lround(after));
+    return place;
 }
 
 frmManCalDetailPg10* finishedPage()
@@ -202,9 +290,19 @@ private slots:
     void textsFitTheirBoxes();
     void rowCaptionsInTheirPagesFont();
     void linesCoverTheirEndPixels();
+    void runTraceInsideTheFrame_data();
     void runTraceInsideTheFrame();
     void captionButtonTheSameOnEveryStyle();
     void borderedBoxesShowTheirBorder();
+    void textBoxesPlaceTheirTextAlike();
+    void equalTopsGiveEqualTextRows_data();
+    void equalTopsGiveEqualTextRows();
+    void numberEntryHoldsTheCaret();
+    void typingKeepsTheFace();
+    void edgesOnOutermostPixels_data();
+    void edgesOnOutermostPixels();
+    void picturesInTheirTwoColours_data();
+    void picturesInTheirTwoColours();
 };
 
 void TestLook::picturesOnWholeDevicePixels_data()
@@ -273,6 +371,8 @@ void TestLook::textsFitTheirBoxes()
                 continue;
             }
             ++checked;
+            if (const QString face = faceFault(w, text); !face.isEmpty())
+                cut << QStringLiteral("%1%2 %3 \"%4\": %5").arg(page->objectName(), state, w->objectName(), text, face);
             const int advance = QFontMetrics(w->font()).horizontalAdvance(text);
             if (advance > textRoom(w))
                 cut << QStringLiteral("%1%2 %3 \"%4\" %5 px in %6 px (%7)")
@@ -360,11 +460,20 @@ void TestLook::linesCoverTheirEndPixels()
     QVERIFY2(none(wrong), "lines");
 }
 
-// A run's trace at 0 %O2 and its newest point lie inside the plot frame, which stays whole.
+// A run's trace at 0 %O2 and its newest point, and the grid, lie inside the plot frame, which
+// stays whole; outside the frame the graph is navy. At the graph sizes of the run pages.
+void TestLook::runTraceInsideTheFrame_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("screens 30, 31") << QSize(245, 165);
+    QTest::newRow("screens 32, 37, 38") << QSize(257, 173);
+}
+
 void TestLook::runTraceInsideTheFrame()
 {
+    QFETCH(QSize, size);
     TrendGraph graph;
-    graph.resize(245, 165);
+    graph.resize(size);
     graph.setPlotAreaColour(0);
     graph.setAxisRange(1, 0, 120);
     graph.setAxisRange(2, 0, 25);
@@ -376,19 +485,28 @@ void TestLook::runTraceInsideTheFrame()
     // The frame: from the middle, the first pixel that is not the navy around the plot.
     const QRgb navy = look::colour(look::Navy).rgb();
     const int midX = empty.width() / 2, midY = empty.height() / 2;
-    int bottom = empty.height() - 1, right = empty.width() - 1;
+    int top = 0, left = 0, bottom = empty.height() - 1, right = empty.width() - 1;
+    while (top < midY && empty.pixel(midX, top) == navy)
+        ++top;
+    while (left < midX && empty.pixel(left, midY) == navy)
+        ++left;
     while (bottom > 0 && empty.pixel(midX, bottom) == navy)
         --bottom;
     while (right > 0 && empty.pixel(right, midY) == navy)
         --right;
     const QRgb frame = empty.pixel(midX, bottom);
     QVERIFY(frame != empty.pixel(midX, bottom - 1));
-    for (int x = 0; x < empty.width(); ++x)
-        if (empty.pixel(x, bottom) == frame)
-            QCOMPARE(traced.pixel(x, bottom), frame);
-    for (int y = 0; y < empty.height(); ++y)
-        if (empty.pixel(right, y) == frame)
-            QCOMPARE(traced.pixel(right, y), frame);
+    const QRect inFrame(QPoint(left, top), QPoint(right, bottom));
+    for (const QImage& image : {empty, traced}) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!inFrame.contains(x, y) && image.pixel(x, y) != navy)
+                    QFAIL(qPrintable(QStringLiteral("ink outside the frame at %1,%2").arg(x).arg(y)));
+        for (int x = left; x <= right; ++x)
+            QVERIFY(image.pixel(x, top) == frame && image.pixel(x, bottom) == frame);
+        for (int y = top; y <= bottom; ++y)
+            QVERIFY(image.pixel(left, y) == frame && image.pixel(right, y) == frame);
+    }
     // The trace shows in the rows just above the bottom line, up to the column left of the right one.
     bool seenAtBottom = false, seenAtRight = false;
     for (int y = bottom - 3; y < bottom; ++y)
@@ -441,6 +559,222 @@ void TestLook::borderedBoxesShowTheirBorder()
         for (const QPoint& p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
             QVERIFY2(image.pixel(p) == ink, qPrintable(QStringLiteral("border pixel %1,%2").arg(p.x()).arg(p.y())));
     }
+}
+
+// Every single-line text box draws its text from its top after its border and the inner margin
+// of an edit box (1 pixel above, 2 beside it, and a pixel for the caret after right-aligned text),
+// on every page. Measured on the glyphs, which round to a pixel either way.
+void TestLook::textBoxesPlaceTheirTextAlike()
+{
+    QStringList off;
+    int checked = 0;
+    for (const auto& [n, page] : registeredScreens()) {
+        show(n);
+        for (TextBox* box : page->findChildren<TextBox*>()) {
+            if (!box->isVisibleTo(page) || box->text().trimmed().isEmpty())
+                continue;
+            const TextPlace place = placeOfText(box);
+            if (!place.found)
+                continue;
+            ++checked;
+            const int border = box->textMargins().top();
+            const Qt::Alignment across = box->alignment() & Qt::AlignHorizontal_Mask;
+            auto within = [](int value, int least) { return value >= least && value <= least + 1; };
+            QString wrong;
+            if (!within(place.lineTop, 1 + border))
+                wrong = QStringLiteral("text line at %1 px from the top").arg(place.lineTop);
+            else if (across == Qt::AlignLeft && !within(place.left, 2 + border))
+                wrong = QStringLiteral("text at %1 px from the left").arg(place.left);
+            else if (across == Qt::AlignRight && !within(place.right, 4 + border))
+                wrong = QStringLiteral("text at %1 px from the right").arg(place.right);
+            else if (place.right < 2 + border) // a text wider than its box is cut at the right
+                wrong = QStringLiteral("text cut at the right");
+            if (!wrong.isEmpty())
+                off << QStringLiteral("%1 %2 \"%3\": %4").arg(page->objectName(), box->objectName(), box->text(), wrong);
+        }
+    }
+    QVERIFY(checked > 100);
+    QVERIFY2(none(off), "text places");
+}
+
+// Boxes with the same Top show their texts on the same row, whatever their heights and sizes.
+void TestLook::equalTopsGiveEqualTextRows_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("30 value and unit (3360)") << 30 << "Text1" << "Text4";
+    QTest::newRow("1 Ch1 condensed and Ch5 (420)") << 1 << "Text9" << "Text13";
+    for (int screen : {21, 35}) {
+        QTest::addRow("%d Ch1 405 and Ch5 510 high", screen) << screen << "Text9" << "Text13";
+        QTest::addRow("%d Ch2 390 and Ch6 510 high", screen) << screen << "Text10" << "Text14";
+        QTest::addRow("%d Ch3 390 and Ch7 510 high", screen) << screen << "Text11" << "Text15";
+        QTest::addRow("%d Ch4 510 and Ch8 495 high", screen) << screen << "Text12" << "Text16";
+    }
+}
+
+void TestLook::equalTopsGiveEqualTextRows()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    show(screen);
+    Screen* page = support::screenAt(screen);
+    TextBox* a = support::control<TextBox>(page, first);
+    TextBox* b = support::control<TextBox>(page, second);
+    QCOMPARE(a->mapTo(page, QPoint()).y(), b->mapTo(page, QPoint()).y());
+    const TextPlace pa = placeOfText(a), pb = placeOfText(b);
+    QVERIFY(pa.found && pb.found);
+    const int rowA = a->mapTo(page, QPoint()).y() + pa.lineTop, rowB = b->mapTo(page, QPoint()).y() + pb.lineTop;
+    QVERIFY2(std::abs(rowA - rowB) <= 1, qPrintable(QStringLiteral("text rows at y %1 and %2").arg(rowA).arg(rowB)));
+    if (a->font().pixelSize() == b->font().pixelSize()) // the same face: the same ink rows
+        QCOMPARE(a->mapTo(page, pa.ink.topLeft()).y(), b->mapTo(page, pb.ink.topLeft()).y());
+}
+
+// Activation gives the value box the keyboard: the caret stands in it, nothing is selected, and
+// what is typed goes in at the caret beside the shown value.
+void TestLook::numberEntryHoldsTheCaret()
+{
+    shared().intNumField = 32;
+    shared().strNumUnits = QStringLiteral("% O2");
+    show(909);
+    TextBox* box = support::control<TextBox>(support::screenAt(909), QStringLiteral("txtNumChg"));
+    const QString shown = box->text();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(box->hasFocus());
+    QVERIFY(!box->hasSelectedText());
+    QTest::keyClick(box, Qt::Key_5);
+    QCOMPARE(box->text().size(), shown.size() + 1);
+    QVERIFY(box->text().contains(shown));
+    show(909); // the stored value again
+}
+
+// Typing into an editable box, past its width, leaves its face as it was.
+void TestLook::typingKeepsTheFace()
+{
+    QStringList changed;
+    int checked = 0;
+    for (const auto& [n, page] : registeredScreens()) {
+        show(n);
+        for (TextBox* box : page->findChildren<TextBox*>()) {
+            if (box->isReadOnly() || !box->isVisibleTo(page) || box->focusPolicy() == Qt::NoFocus)
+                continue;
+            ++checked;
+            const QString before = box->text();
+            const QFont face = box->font();
+            box->setFocus();
+            box->end(false);
+            QString faces;
+            for (int i = 0; i < 30 && box->text().size() < 30; ++i) {
+                QTest::keyClick(box, Qt::Key_W, Qt::ShiftModifier);
+                if (box->font() != face)
+                    faces = QStringLiteral("stretch %1 after \"%2\"").arg(box->font().stretch()).arg(box->text());
+            }
+            for (int i = 0; i < 30; ++i)
+                QTest::keyClick(box, Qt::Key_Backspace);
+            if (box->font() != face && faces.isEmpty())
+                faces = QStringLiteral("stretch %1 after deleting").arg(box->font().stretch());
+            if (!faces.isEmpty())
+                changed << QStringLiteral("%1 %2: %3").arg(page->objectName(), box->objectName(), faces);
+            box->setText(before);
+            box->clearFocus();
+        }
+    }
+    QVERIFY(checked >= 2); // the Tag box of the single-channel screen and number entry's value box
+    QVERIFY2(none(changed), "faces changed while typing");
+}
+
+// The 1-pixel edges of the caption button ("Quit ") and of the bordered box (txtNumChg) lie
+// on the control's outermost pixels at every scale: a ring of `ratio` device pixels, and the
+// face next to it.
+void TestLook::edgesOnOutermostPixels_data()
+{
+    QTest::addColumn<double>("ratio");
+    for (double ratio : {1.0, 2.0})
+        QTest::addRow("scale %g", ratio) << ratio;
+}
+
+void TestLook::edgesOnOutermostPixels()
+{
+    QFETCH(double, ratio);
+    shared().intNumField = 32;
+    shared().strNumUnits = QStringLiteral("% O2");
+    show(909);
+    TextBox* box = support::control<TextBox>(support::screenAt(909), QStringLiteral("txtNumChg"));
+    box->clearFocus(); // no caret near the edge
+    show(0);
+    QWidget* quit = support::control(support::screenAt(0), QStringLiteral("Command1"));
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128), cyan = qRgb(0, 255, 255);
+    const QRgb ink = box->palette().color(QPalette::Text).rgb(), navy = box->palette().color(QPalette::Base).rgb();
+    struct Case {
+        QWidget* control;
+        QRgb topLeft, bottomRight, face;
+    };
+    QStringList wrong;
+    for (const Case& c : {Case{quit, white, grey, cyan}, Case{box, ink, ink, navy}}) {
+        QImage image((QSizeF(c.control->size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        c.control->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const int w = image.width(), h = image.height(), edge = int(ratio);
+        // Along each side, away from the corners: the edge, then the face.
+        auto expect = [&](int x, int y, QRgb colour, const char* where) {
+            if (image.pixel(x, y) != colour)
+                wrong << QStringLiteral("%1 %2 at device pixel %3,%4: %5")
+                             .arg(c.control->objectName(), where).arg(x).arg(y).arg(QColor(image.pixel(x, y)).name());
+        };
+        for (int d = 0; d <= edge; ++d) {
+            const bool inEdge = d < edge;
+            expect(w / 2, d, inEdge ? c.topLeft : c.face, "top");
+            expect(d, h / 2, inEdge ? c.topLeft : c.face, "left");
+            expect(w / 2, h - 1 - d, inEdge ? c.bottomRight : c.face, "bottom");
+            expect(w - 1 - d, h / 2, inEdge ? c.bottomRight : c.face, "right");
+        }
+    }
+    QVERIFY2(none(wrong), "edges");
+}
+
+// Every picture but the hand and the alarm picture is white on navy and nothing between, at its
+// own size and stretched as the list rows stretch the diamond, at scales 1 and 2.
+void TestLook::picturesInTheirTwoColours_data()
+{
+    QTest::addColumn<double>("ratio");
+    for (double ratio : {1.0, 2.0})
+        QTest::addRow("scale %g", ratio) << ratio;
+}
+
+void TestLook::picturesInTheirTwoColours()
+{
+    QFETCH(double, ratio);
+    const QSet<QRgb> twoColours{qRgb(0, 0, 128), qRgb(255, 255, 255)};
+    auto coloursOf = [](const QImage& image) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        return colours;
+    };
+    QStringList blended;
+    int checked = 0;
+    for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList()) {
+        const QString name = QFileInfo(file).baseName();
+        if (name == u"picHand" || name == u"picAlarmX")
+            continue;
+        ++checked;
+        const QSet<QRgb> colours = coloursOf(pictureOn(name, look::colour(look::Navy), ratio));
+        if (colours != twoColours)
+            blended << QStringLiteral("%1: %2 colours").arg(name).arg(colours.size());
+    }
+    QCOMPARE(checked, 16);
+    show(11);
+    QWidget* diamond = support::control(support::screenAt(11), QStringLiteral("Image2"), 40);
+    QImage stretched((QSizeF(diamond->size()) * ratio).toSize(), QImage::Format_RGB32);
+    stretched.setDevicePixelRatio(ratio);
+    stretched.fill(look::colour(look::Navy));
+    diamond->render(&stretched, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    if (const QSet<QRgb> colours = coloursOf(stretched); colours != twoColours)
+        blended << QStringLiteral("stretched diamond: %1 colours").arg(colours.size());
+    QVERIFY2(none(blended), "blended pictures");
 }
 
 QTEST_MAIN(TestLook)

@@ -95,25 +95,30 @@ void TrendGraph::paintEvent(QPaintEvent*)
     const auto xAt = [&](double x) { return traced.left() + (x - window.first) * xScale; };
     const auto yAt = [&](double y) { return traced.bottom() - (y - m_yMinimum) * yScale; };
 
-    // Grid: fixed lines across the value axis, time lines that scroll with the trace.
+    // Grid: fixed lines across the value axis, time lines that scroll with the trace; both
+    // from the first to the last pixel inside the frame.
+    const QRectF inside = area.adjusted(1, 1, -1, -1);
+    painter.save();
+    painter.setClipRect(inside);
     painter.setPen(QPen(kGridColour, 1, Qt::DotLine));
     for (int i = 1; i < kValueDivisions; ++i) {
         const double y = std::round(yAt(m_yMinimum + ySpan * i / kValueDivisions)) + 0.5;
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter.drawLine(QPointF(inside.left(), y), QPointF(inside.right(), y));
     }
     for (double x = std::ceil(window.first / kTimeGridUnits) * kTimeGridUnits; x < window.last; x += kTimeGridUnits) {
         if (x <= window.first)
             continue;
         const double px = std::round(xAt(x)) + 0.5;
-        painter.drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
+        painter.drawLine(QPointF(px, inside.top()), QPointF(px, inside.bottom()));
     }
+    painter.restore();
 
     // The trace: only the points on show.
     m_trace.resize(window.endPoint - window.firstPoint);
     for (qsizetype i = window.firstPoint; i < window.endPoint; ++i)
         m_trace[i - window.firstPoint] = QPointF(xAt(double(i)), yAt(m_values[size_t(i)]));
     painter.save();
-    painter.setClipRect(area.adjusted(1, 1, -1, -1)); // inside the frame
+    painter.setClipRect(inside);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kTraceColour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (m_trace.size() == 1)
