@@ -43,7 +43,8 @@ QFont condensedToFit(const QFont& face, const QString& text, int room, WidthNeed
     QFont condensed = face;
     // The stretch scales the advances; start just above the estimate and step down to the
     // first stretch at which the text fits.
-    for (int stretch = std::min(99, 100 * room / std::max(1, full) + 2); stretch >= kNarrowestStretch; --stretch) {
+    const int estimate = std::clamp(100 * room / full + 2, kNarrowestStretch, 99);
+    for (int stretch = estimate; stretch >= kNarrowestStretch; --stretch) {
         condensed.setStretch(stretch);
         if (widthNeeded(condensed, text) <= room)
             return condensed;

@@ -1,6 +1,7 @@
 // The look of every registered page, measured on the rendered page: pictures on whole device
-// pixels, texts that fit their boxes, row captions in the font of their page, lines that cover
-// their end pixels.
+// pixels and in their two colours, texts that fit their boxes in their table's face, text boxes
+// that place their text alike, row captions in the font of their page, lines that cover their
+// end pixels, edges on the outermost pixels, a caret and no selection in number entry.
 #include "graph.h"
 #include "look.h"
 #include "manual_walk.h"
@@ -265,6 +266,15 @@ const std::map<std::pair<int, int>, CaptionFont> kRowCaptions = {
     {{103, 315}, {9.75, true}}, // "Except Alarm Channel"
     {{311, 913}, {9.75, true}}, {{311, 915}, {9.75, true}}, {{311, 917}, {9.75, true}}, {{311, 919}, {9.75, true}},
 };
+
+// The device pixel ratios of the checks that must hold exactly: at 1.25 and 1.5 the scaling
+// itself may blend.
+void scalesOneAndTwo()
+{
+    QTest::addColumn<double>("ratio");
+    for (double ratio : {1.0, 2.0})
+        QTest::addRow("scale %g", ratio) << ratio;
+}
 
 // Prints every finding on its own line (a failure message is cut after a few hundred characters).
 bool none(const QStringList& findings)
@@ -687,12 +697,7 @@ void TestLook::typingKeepsTheFace()
 // The 1-pixel edges of the caption button ("Quit ") and of the bordered box (txtNumChg) lie
 // on the control's outermost pixels at every scale: a ring of `ratio` device pixels, and the
 // face next to it.
-void TestLook::edgesOnOutermostPixels_data()
-{
-    QTest::addColumn<double>("ratio");
-    for (double ratio : {1.0, 2.0})
-        QTest::addRow("scale %g", ratio) << ratio;
-}
+void TestLook::edgesOnOutermostPixels_data() { scalesOneAndTwo(); }
 
 void TestLook::edgesOnOutermostPixels()
 {
@@ -736,12 +741,7 @@ void TestLook::edgesOnOutermostPixels()
 
 // Every picture but the hand and the alarm picture is white on navy and nothing between, at its
 // own size and stretched as the list rows stretch the diamond, at scales 1 and 2.
-void TestLook::picturesInTheirTwoColours_data()
-{
-    QTest::addColumn<double>("ratio");
-    for (double ratio : {1.0, 2.0})
-        QTest::addRow("scale %g", ratio) << ratio;
-}
+void TestLook::picturesInTheirTwoColours_data() { scalesOneAndTwo(); }
 
 void TestLook::picturesInTheirTwoColours()
 {
