@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -50,6 +51,7 @@ enum class Fault {
 enum class Unfilled {
     EmptyFile,
     NoTable,
+    KilledWhileWriting, // part of the transaction in the file, its journal beside it
 };
 
 // "tst_settings --start FOLDER": one start of the program on the folder, as a process of its
@@ -60,6 +62,20 @@ int startOnce(const char* folder)
     const std::optional<QString> value = readSetting(positionOf(Setting::ZeroGas));
     std::fputs(qPrintable(value.value_or(QStringLiteral("(no value)"))), stdout);
     return value ? 0 : 1;
+}
+
+// "tst_settings --killed-start FOLDER": a start killed while it writes the file: its transaction
+// has spilled into the file, its journal is beside it.
+int killedStart(const char* folder)
+{
+    sqlite::Connection db(QDir(QFile::decodeName(folder)).filePath(kSettingsFileName));
+    db.exec("PRAGMA cache_size = 2");
+    db.exec("BEGIN IMMEDIATE");
+    db.exec("CREATE TABLE \"Main Menu\" (\"Zero Gas\" REAL, \"Filler\" BLOB)");
+    for (int i = 0; i < 100; ++i)
+        db.exec("INSERT INTO \"Main Menu\" VALUES (1, randomblob(2000))");
+    std::raise(SIGKILL);
+    return 0;
 }
 
 } // namespace
@@ -140,8 +156,9 @@ void TestSettings::createdWithDefaults()
     QCOMPARE(readSetting("Span Gas"), QString("21"));
 }
 
-// A start that ended before it had filled the file left it empty, or a database with no table:
-// the next access fills it, for a read as for a write.
+// A start that ended before it had filled the file left it empty, a database with no table, or
+// its unfinished transaction with a journal: the next access fills it, for a read as for a write,
+// and leaves no journal.
 void TestSettings::unfilledFileIsFilled_data()
 {
     QTest::addColumn<Unfilled>("unfilled");
@@ -151,6 +168,8 @@ void TestSettings::unfilledFileIsFilled_data()
     QTest::newRow("empty file, write") << Unfilled::EmptyFile << true;
     QTest::newRow("no table, read") << Unfilled::NoTable << false;
     QTest::newRow("no table, write") << Unfilled::NoTable << true;
+    QTest::newRow("killed while writing, read") << Unfilled::KilledWhileWriting << false;
+    QTest::newRow("killed while writing, write") << Unfilled::KilledWhileWriting << true;
 }
 
 void TestSettings::unfilledFileIsFilled()
@@ -159,10 +178,23 @@ void TestSettings::unfilledFileIsFilled()
     QFETCH(bool, writeFirst);
 
     QVERIFY(QDir().mkpath(folder()));
-    if (unfilled == Unfilled::EmptyFile)
+    switch (unfilled) {
+    case Unfilled::EmptyFile:
         writeFile(file(), {});
-    else
+        break;
+    case Unfilled::NoTable:
         QVERIFY(RawDatabase(file()).exec("CREATE TABLE \"Main Menu\" (\"Zero Gas\" REAL); DROP TABLE \"Main Menu\""));
+        break;
+    case Unfilled::KilledWhileWriting: {
+        QProcess start;
+        start.start(QCoreApplication::applicationFilePath(), {"--killed-start", folder()});
+        QVERIFY(start.waitForFinished(20000));
+        QCOMPARE(start.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFileInfo(file()).size() > 0);
+        QVERIFY(QFileInfo::exists(file() + "-journal"));
+        break;
+    }
+    }
 
     std::vector<std::optional<QString>> expected(kNamedDefaults.begin(), kNamedDefaults.end());
     if (writeFirst) {
@@ -171,6 +203,7 @@ void TestSettings::unfilledFileIsFilled()
         expected[1] = QString("20.5");
     }
     QCOMPARE(readSettings(kNamedFields), expected);
+    QCOMPARE(folderEntries(folder()), QStringList{kSettingsFileName});
     RawDatabase raw(file());
     QCOMPARE(raw.column("SELECT name FROM sqlite_master"), QStringList{kSettingsTableName});
     QCOMPARE(raw.column("SELECT count(*) FROM \"Main Menu\""), QStringList{"1"});
@@ -371,6 +404,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--start") == 0)
         return startOnce(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--killed-start") == 0)
+        return killedStart(argv[2]);
     QCoreApplication application(argc, argv);
     TestSettings test;
     return QTest::qExec(&test, argc, argv);
