@@ -291,7 +291,14 @@ std::optional<Failure> fill(sqlite3* db)
 // it is.
 std::optional<Failure> fillIfEmpty(sqlite3* db)
 {
-    int code = 0;
+    // Whether the settings table is there; this reads the schema, which the access's own
+    // statement then uses without reading it again.
+    int code = sqlite3_table_column_metadata(db, "main", kSettingsTableName, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK)
+        return std::nullopt;
+    if (code != SQLITE_ERROR) // SQLITE_ERROR: no such table
+        return failureFor(db, code);
     const bool empty = holdsNoTable(db, &code);
     if (code != SQLITE_OK)
         return failureFor(db, code);
