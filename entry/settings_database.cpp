@@ -1,11 +1,10 @@
 #include "settings_database.h"
 
 #include "number_texts.h"
+#include "settings_by_name.h"
 #include "sqlite_layer.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtDebug>
@@ -13,13 +12,6 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 #ifndef SIMPANEL_SETTINGS_FOLDER
 #define SIMPANEL_SETTINGS_FOLDER ""
@@ -84,7 +76,10 @@ static_assert(std::string_view(kFields[positionOf(Setting::SpanGas)].name) == "S
 static_assert(std::string_view(kFields[positionOf(Setting::CalTime)].name) == "Cal cal time");
 static_assert(std::string_view(kFields[positionOf(Setting::AutoReturnTime)].name) == "Display Auto return time");
 
+// How long an access waits for another one to release the file, and how long filling a file
+// waits for another start that fills it.
 constexpr int kBusyTimeoutMs = 250;
+constexpr int kFillBusyTimeoutMs = 2000;
 
 using sqlite::Database;
 using sqlite::execute;
@@ -209,158 +204,6 @@ std::optional<QString> columnText(sqlite3_stmt* statement, int column)
     }
 }
 
-void syncFolder(const QString& folder)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(folder);
-#endif
-}
-
-// Fills a new, empty database file with the table and its one record of defaults.
-std::optional<Failure> buildNewFile(const QString& path)
-{
-    int code = 0;
-    Database db = sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &code);
-    if (code != SQLITE_OK)
-        return failureFor(db.get(), code);
-
-    QByteArray create = "CREATE TABLE " + quoted(kSettingsTableName) + " (";
-    QByteArray insert = "INSERT INTO " + quoted(kSettingsTableName) + " VALUES (";
-    for (int i = 0; i < kFieldCount; ++i) {
-        const char* type = std::holds_alternative<double>(kFields[i].defaultValue) ? " REAL" : " TEXT";
-        create += (i ? ", " : "") + quoted(kFields[i].name) + type;
-        insert += (i ? ", ?" : "?");
-    }
-    create += ")";
-    insert += ")";
-
-    if ((code = execute(db.get(), "BEGIN")) != SQLITE_OK
-        || (code = execute(db.get(), create.constData())) != SQLITE_OK)
-        return failureFor(db.get(), code);
-    Statement statement = prepare(db.get(), insert, &code);
-    if (code != SQLITE_OK)
-        return failureFor(db.get(), code);
-    for (int i = 0; i < kFieldCount; ++i) {
-        if (const auto* number = std::get_if<double>(&kFields[i].defaultValue))
-            bindNumber(statement.get(), i + 1, *number);
-        else
-            sqlite3_bind_text(statement.get(), i + 1, std::get<const char*>(kFields[i].defaultValue),
-                              -1, SQLITE_STATIC);
-    }
-    if ((code = sqlite3_step(statement.get())) != SQLITE_DONE)
-        return failureFor(db.get(), code);
-    statement.reset();
-    if ((code = execute(db.get(), "COMMIT")) != SQLITE_OK)
-        return failureFor(db.get(), code);
-    if ((code = sqlite3_close(db.release())) != SQLITE_OK)
-        return Failure{reasonFor(code), QString::fromUtf8(sqlite3_errstr(code))};
-    return std::nullopt;
-}
-
-// The prefix of the temporary names a creation builds the file under: the file name after a
-// point, then "new-", the process number, "-" and an attempt number (a journal adds "-journal").
-QString temporaryPrefix() { return QStringLiteral(".%1.new-").arg(QLatin1String(kSettingsFileName)); }
-
-// Whether the process that made a temporary file may still be building it.
-bool mayStillBeBuilding(qint64 pid)
-{
-    if (pid == QCoreApplication::applicationPid())
-        return false; // this process builds one file at a time, and not now
-#ifdef Q_OS_UNIX
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-#else
-    return false;
-#endif
-}
-
-// Removes what an interrupted creation left in the folder: its temporary files and journals,
-// but not those of a creation that another running process may have under way.
-void removeLeftovers(const QString& folder)
-{
-    const QString prefix = temporaryPrefix();
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
-        bool isNumber = false;
-        const qint64 pid = name.mid(prefix.size()).section(u'-', 0, 0).toLongLong(&isNumber);
-        if (isNumber && mayStillBeBuilding(pid))
-            continue;
-        QFile::remove(dir.filePath(name));
-    }
-}
-
-// Creates the file when it is missing: built under a temporary name in the same folder and
-// renamed into place, so that the file name never stands for a half-made file.
-std::optional<Failure> createIfMissing(const QString& folder, const QString& path)
-{
-    if (QFileInfo::exists(path))
-        return std::nullopt;
-    const Failure cannotCreate{QStringLiteral("The settings file cannot be created."), QString()};
-    if (!QDir().mkpath(folder))
-        return Failure{cannotCreate.reason, QStringLiteral("cannot make the folder")};
-    removeLeftovers(folder);
-
-    QString temporary;
-    {
-        QFile reserve; // a unique name, reserved by creating the (empty) file
-        for (int attempt = 0; attempt < 100 && temporary.isEmpty(); ++attempt) {
-            reserve.setFileName(QStringLiteral("%1/%2%3-%4")
-                                    .arg(folder, temporaryPrefix())
-                                    .arg(QCoreApplication::applicationPid())
-                                    .arg(attempt));
-            if (reserve.open(QIODevice::NewOnly | QIODevice::WriteOnly))
-                temporary = reserve.fileName();
-        }
-        if (temporary.isEmpty())
-            return Failure{cannotCreate.reason, reserve.errorString()};
-    }
-
-    if (auto failure = buildNewFile(temporary)) {
-        QFile::remove(temporary);
-        QFile::remove(temporary + QStringLiteral("-journal"));
-        return failure;
-    }
-    if (!QFile::rename(temporary, path)) {
-        QFile::remove(temporary);
-        if (QFileInfo::exists(path)) // made by another start meanwhile: use that one
-            return std::nullopt;
-        return Failure{cannotCreate.reason, QStringLiteral("cannot rename the new file")};
-    }
-    syncFolder(folder);
-    return std::nullopt;
-}
-
-// One access: makes the file if needed and opens it; the destructor closes it.
-class Access {
-public:
-    std::optional<Failure> open()
-    {
-        const QString folder = settingsFolder();
-        m_path = QDir(folder).filePath(QLatin1String(kSettingsFileName));
-        if (auto failure = createIfMissing(folder, m_path))
-            return failure;
-        int code = 0;
-        m_db = sqlite::open(m_path, SQLITE_OPEN_READWRITE, &code);
-        if (code != SQLITE_OK)
-            return failureFor(m_db.get(), code);
-        sqlite3_extended_result_codes(m_db.get(), 1);
-        sqlite3_busy_timeout(m_db.get(), kBusyTimeoutMs);
-        return std::nullopt;
-    }
-
-    sqlite3* db() const { return m_db.get(); }
-    const QString& path() const { return m_path; }
-
-private:
-    QString m_path;
-    Database m_db;
-};
-
 // Rolls back unless committed.
 class Transaction {
 public:
@@ -382,6 +225,123 @@ public:
 private:
     sqlite3* m_db;
     bool m_done = false;
+};
+
+// Whether the file holds no table (nor anything else in its schema): a new or empty file, or
+// one that a start ended in before it was filled, as the engine sees it once it has rolled back
+// what that start left.
+bool holdsNoTable(sqlite3* db, int* code)
+{
+    const Statement statement = prepare(db, "SELECT count(*) FROM sqlite_master", code);
+    if (*code != SQLITE_OK)
+        return false;
+    if ((*code = sqlite3_step(statement.get())) != SQLITE_ROW)
+        return false;
+    *code = SQLITE_OK;
+    return sqlite3_column_int(statement.get(), 0) == 0;
+}
+
+// Makes the table and its one record of defaults in a file that holds no table, in one
+// transaction that takes the write lock first: a second start waits for the first and then
+// finds the table made; a start that ends midway leaves a file with no table, for the next
+// start to fill.
+std::optional<Failure> fill(sqlite3* db)
+{
+    int code = 0;
+    if ((code = execute(db, "BEGIN IMMEDIATE")) != SQLITE_OK)
+        return failureFor(db, code);
+    Transaction transaction(db);
+    const bool stillEmpty = holdsNoTable(db, &code); // or filled by a start that went first
+    if (code != SQLITE_OK)
+        return failureFor(db, code);
+    if (!stillEmpty)
+        return std::nullopt;
+
+    QByteArray create = "CREATE TABLE " + quoted(kSettingsTableName) + " (";
+    QByteArray insert = "INSERT INTO " + quoted(kSettingsTableName) + " VALUES (";
+    for (int i = 0; i < kFieldCount; ++i) {
+        const char* type = std::holds_alternative<double>(kFields[i].defaultValue) ? " REAL" : " TEXT";
+        create += (i ? ", " : "") + quoted(kFields[i].name) + type;
+        insert += (i ? ", ?" : "?");
+    }
+    create += ")";
+    insert += ")";
+
+    if ((code = execute(db, create.constData())) != SQLITE_OK)
+        return failureFor(db, code);
+    Statement statement = prepare(db, insert, &code);
+    if (code != SQLITE_OK)
+        return failureFor(db, code);
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (const auto* number = std::get_if<double>(&kFields[i].defaultValue))
+            bindNumber(statement.get(), i + 1, *number);
+        else
+            sqlite3_bind_text(statement.get(), i + 1, std::get<const char*>(kFields[i].defaultValue),
+                              -1, SQLITE_STATIC);
+    }
+    if ((code = sqlite3_step(statement.get())) != SQLITE_DONE)
+        return failureFor(db, code);
+    statement.reset();
+    if ((code = transaction.commit()) != SQLITE_OK)
+        return failureFor(db, code);
+    return std::nullopt;
+}
+
+// Fills the file when it holds no table; a file with other tables (another database) is left as
+// it is.
+std::optional<Failure> fillIfEmpty(sqlite3* db)
+{
+    // Whether the settings table is there; this reads the schema, which the access's own
+    // statement then uses without reading it again.
+    int code = sqlite3_table_column_metadata(db, "main", kSettingsTableName, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK)
+        return std::nullopt;
+    if (code != SQLITE_ERROR) // SQLITE_ERROR: no such table
+        return failureFor(db, code);
+    const bool empty = holdsNoTable(db, &code);
+    if (code != SQLITE_OK)
+        return failureFor(db, code);
+    if (!empty)
+        return std::nullopt;
+    // Filling waits longer for the file: a second start waits there for the first to fill it.
+    sqlite3_busy_timeout(db, kFillBusyTimeoutMs);
+    auto failure = fill(db);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    return failure;
+}
+
+// One access: opens the file, making folder and file when missing and filling a file that
+// holds no table; the destructor closes it.
+class Access {
+public:
+    std::optional<Failure> open()
+    {
+        const QString folder = settingsFolder();
+        m_path = QDir(folder).filePath(QLatin1String(kSettingsFileName));
+        const bool missing = !QFileInfo::exists(m_path);
+        const QString cannotCreate = QStringLiteral("The settings file cannot be created.");
+        if (missing && !QDir().mkpath(folder))
+            return Failure{cannotCreate, QStringLiteral("cannot make the folder")};
+        int code = 0;
+        m_db = sqlite::open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &code);
+        if (code != SQLITE_OK) {
+            Failure failure = failureFor(m_db.get(), code);
+            if (missing)
+                failure.reason = cannotCreate;
+            return failure;
+        }
+        sqlite3_extended_result_codes(m_db.get(), 1);
+        sqlite3_busy_timeout(m_db.get(), kBusyTimeoutMs);
+        return fillIfEmpty(m_db.get());
+    }
+
+    sqlite3* db() const { return m_db.get(); }
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+    Database m_db;
 };
 
 void logFailure(const QString& path, const QString& what, const Failure& failure)

@@ -1,11 +1,11 @@
 #pragma once
 // The settings database: the SQLite file "PX61 menuS.mdb" holding the table "Main Menu", of
 // which only the first record (lowest rowid) is used. Every access opens the file, reads or
-// writes, and closes it again; a write is on disk when the call returns. A missing file is
-// created first (folder too), atomically, with one record of the fields' default values.
-// User-interface thread only.
+// writes, and closes it again; a write is on disk when the call returns. A file that has no
+// table yet (missing, empty, or left unfilled by a start that ended early) gets the table and
+// one record of the fields' default values first, in one transaction; the folder is made when
+// missing. User-interface thread only.
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -42,13 +42,12 @@ QString settingsFolder();
 void setSettingsFolder(const QString& folder);
 QString settingsFilePath();
 
-// The value of a field of the first record as text: a number as FormatDouble writes it
-// (1 is "1", 4.5 is "4.5"), a text as it is, an empty field as an empty text. No value when
-// the field is not in the list or the access fails; then one line goes to standard error.
-std::optional<QString> readSetting(const QString& fieldName);
+// The value of the field at a position of the first record as text: a number as FormatDouble
+// writes it (1 is "1", 4.5 is "4.5"), a text as it is, an empty field as an empty text. No
+// value when the position is not in the list or the access fails; then one line goes to
+// standard error.
 std::optional<QString> readSetting(int position);
 // Several fields in one access, in the order asked; each is read as by readSetting.
-std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames);
 std::vector<std::optional<QString>> readSettings(std::span<const Setting> settings);
 std::vector<std::optional<QString>> readSettings(std::initializer_list<Setting> settings);
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless.
+# Sets up, builds (warnings are errors) and runs the whole test suite headless.
 # With --sanitize: a Debug build with the address and undefined-behaviour sanitizers and
 # assertions on, in build-sanitize/, where any sanitizer report fails the run.
 # The suite runs with an empty home folder of its own and fails when anything appears there:
@@ -14,11 +14,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-  "$root/scripts/setup.sh"
-  [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSIMPANEL_SANITIZE=ON
-  cmake --build "$build"
+  "$root/scripts/build.sh" --warnings-as-errors --sanitize
 else
-  "$root/scripts/build.sh"
+  "$root/scripts/build.sh" --warnings-as-errors
 fi
 
 home=$(mktemp -d)

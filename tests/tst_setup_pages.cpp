@@ -127,6 +127,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Setting)
+
 class TestSetupPages : public QObject {
     Q_OBJECT
 
@@ -536,16 +538,16 @@ void TestSetupPages::numberEntryRoundTrip_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<int>("downs");
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<Setting>("field");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("units");
     QTest::addColumn<bool>("save");
 
-    QTest::newRow("zero gas, Enter") << 82 << 2 << "Zero Gas" << "txtZeroGasVal" << "% O2" << true;
-    QTest::newRow("span gas, Enter") << 82 << 3 << "Span Gas" << "txtSpanGasVal" << "% O2" << true;
-    QTest::newRow("auto return, Enter") << 81 << 1 << "Display Auto return time" << "txtAutoRtnTm" << "min" << true;
-    QTest::newRow("zero gas, Back") << 82 << 2 << "Zero Gas" << "txtZeroGasVal" << "% O2" << false;
-    QTest::newRow("auto return, Back") << 81 << 1 << "Display Auto return time" << "txtAutoRtnTm" << "min" << false;
+    QTest::newRow("zero gas, Enter") << 82 << 2 << Setting::ZeroGas << "txtZeroGasVal" << "% O2" << true;
+    QTest::newRow("span gas, Enter") << 82 << 3 << Setting::SpanGas << "txtSpanGasVal" << "% O2" << true;
+    QTest::newRow("auto return, Enter") << 81 << 1 << Setting::AutoReturnTime << "txtAutoRtnTm" << "min" << true;
+    QTest::newRow("zero gas, Back") << 82 << 2 << Setting::ZeroGas << "txtZeroGasVal" << "% O2" << false;
+    QTest::newRow("auto return, Back") << 81 << 1 << Setting::AutoReturnTime << "txtAutoRtnTm" << "min" << false;
 }
 
 // The row's field on the number-entry screen, with the row's unit; Enter stores the typed value
@@ -554,14 +556,14 @@ void TestSetupPages::numberEntryRoundTrip()
 {
     QFETCH(int, screen);
     QFETCH(int, downs);
-    QFETCH(QString, field);
+    QFETCH(Setting, field);
     QFETCH(QString, box);
     QFETCH(QString, units);
     QFETCH(bool, save);
 
     Screen* entry = page(909);
     QVERIFY(entry && entry->control<TextBox>(QStringLiteral("txtNumChg")));
-    const QString stored = readSetting(field).value_or(QStringLiteral("(unreadable)"));
+    const QString stored = readSetting(positionOf(field)).value_or(QStringLiteral("(unreadable)"));
 
     open(screen);
     down(downs);
@@ -574,7 +576,7 @@ void TestSetupPages::numberEntryRoundTrip()
     support::click(save ? QStringLiteral("Command1") : QStringLiteral("cmdDoorReject1"));
     const QString expected = save ? QStringLiteral("7.5") : stored;
     QCOMPARE(activeScreen(), page(screen));
-    QCOMPARE(readSetting(field).value_or(QStringLiteral("(unreadable)")), expected);
+    QCOMPARE(readSetting(positionOf(field)).value_or(QStringLiteral("(unreadable)")), expected);
     QCOMPARE(boxText(page(screen), box), expected);
 }
 

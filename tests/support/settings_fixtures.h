@@ -1,0 +1,39 @@
+#pragma once
+// Fixture files of the settings tests: bytes of a file, garbage, and the engine's file layer
+// with permission bits that hold for every user.
+#include "sqlite_layer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtTest>
+
+#include <optional>
+
+namespace fixtures {
+
+// A connection of its own to a database file, for building and checking fixtures without the
+// settings layer under test.
+using RawDatabase = sqlite::Connection;
+
+QByteArray fileBytes(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+// The same bytes on every run.
+QByteArray garbage(int size);
+
+// Makes the engine's file layer, as the program uses it, keep a file's and a folder's
+// permission bits for every user, root too: a database file without write permission opens
+// read-only, and no journal can be made in a folder without write permission. So the
+// read-only cases fail the same way whoever runs the tests. Once per test program.
+void usePermissionFiles();
+
+// The next warning of the settings layer is expected.
+void expectWarning();
+
+} // namespace fixtures
+
+namespace QTest {
+inline char* toString(const std::optional<QString>& value)
+{
+    return value ? QTest::toString(*value) : qstrdup("(no value)");
+}
+} // namespace QTest
