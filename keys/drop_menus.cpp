@@ -54,7 +54,7 @@ void SetMenu(DropMenu* list, bool visible)
 
 DropMenu* dropMenuOf(const QString& screen, const QString& control, int index)
 {
-    const Screen* page = screenNamed(screen);
+    Screen* page = screenNamed(screen);
     return page ? page->control<DropMenu>(control, index) : nullptr;
 }
 

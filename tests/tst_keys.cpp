@@ -23,14 +23,13 @@ Screen* at(int number) { return support::screenAt(number); }
 std::unique_ptr<Screen> keyHost(const QString& tag, const QStringList& keys)
 {
     auto host = std::make_unique<Screen>(QStringLiteral("keyHost") + tag, tag, 4980, 3735);
-    QList<QByteArray> names; // the rows hold the key names as C strings
+    QList<QByteArray> names; // the rows hold the key names as C strings until buildPage copies them
     for (const QString& name : keys)
         names << name.toLatin1();
     Page page;
     for (int i = 0; i < names.size(); ++i)
         page.push_back(key(names[i].constData(), 3960, 900 * i));
     buildPage(*host, page);
-    host->ensureBuilt(); // while the names the rows point to are alive
     return host;
 }
 
@@ -77,7 +76,7 @@ public:
 };
 
 // What the user sees of each row: its marker and its caption colour.
-QStringList rowMarks(const Screen* page, const QList<int>& keys)
+QStringList rowMarks(Screen* page, const QList<int>& keys)
 {
     QStringList marks;
     for (int k : keys) {

@@ -148,9 +148,9 @@ main_screen_view1::main_screen_view1() : Screen(QStringLiteral("main_screen_view
         face.setColor(QPalette::ButtonText, look::colour(look::Black));
         quit->setPalette(face);
 
-        m_cntlGetNum1 = new cntlGetNum(this);
-        addControl(m_cntlGetNum1);
-        connect(m_cntlGetNum1, &cntlGetNum::newCycle, this, &showCycle);
+        auto* simulation = new cntlGetNum(this);
+        addControl(simulation);
+        connect(simulation, &cntlGetNum::newCycle, this, &showCycle);
         m_blink->setIndicator(control(QStringLiteral("Error")));
     });
 
@@ -160,7 +160,9 @@ main_screen_view1::main_screen_view1() : Screen(QStringLiteral("main_screen_view
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void main_screen_view1::Form_Activate() { m_cntlGetNum1->setBlnGetNum(true); }
+cntlGetNum* main_screen_view1::cntlGetNum1() { return need<cntlGetNum>(QStringLiteral("cntlGetNum1")); }
+
+void main_screen_view1::Form_Activate() { cntlGetNum1()->setBlnGetNum(true); }
 
 void main_screen_view1::Single_channel_Click()
 {
