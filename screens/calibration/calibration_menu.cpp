@@ -2,6 +2,7 @@
 
 #include "list_pages.h"
 #include "page_builder.h"
+#include "screen.h"
 #include "widgets.h"
 
 #include <array>
@@ -102,7 +103,7 @@ void ChannelPickPage::Form_Activate()
 void ChannelPickPage::Command1_Click()
 {
     StepRowCursor(false);
-    closeDisplaySetupList(); // the language list of the display setup page, and no other list
+    closeDropMenusOf(screenNamed(QStringLiteral("frmDisplaySetupPg1"))); // the language list, and no other
 }
 
 frmManCalDetailPg1::frmManCalDetailPg1() : ChannelPickPage(QStringLiteral("frmManCalDetailPg1"), kManualPick) {}

@@ -24,6 +24,8 @@ constexpr EnterRule kOutputSetupEnter[] = {
     {312, EnterDoes::Message, {" The output damping value may be set in this area"}},
     {313, EnterDoes::ToggleList, {"Wet", "Dry"}},
 };
+// The output mode list.
+constexpr DropMenuPlace kOutputSetupLists[] = {{.control = "cntlDropMenu1"}};
 constexpr ListPage kOutputSetup{{1, 310, 313, 100, true}, {true, kOutputSetupEnter}};
 
 // ---- "mA-output preset" (311) ----
@@ -118,6 +120,7 @@ frmAOSetupPg1::frmAOSetupPg1() : Screen(QStringLiteral("frmAOSetupPg1"), QString
         dropMenu("cntlDropMenu1", -1, 2520, 2820, 855, 735).hidden(),
     });
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kOutputSetupLists);
 }
 
 void frmAOSetupPg1::Form_Activate() { ActivateListPage(kOutputSetup.activation); }

@@ -39,6 +39,8 @@ constexpr EnterRule kSetupEnter[] = {
     {910, EnterDoes::EnterNumber, {"% O2"}, positionOf(Setting::SpanGas)},
     {kTimingRow, EnterDoes::ShowScreen, {}, 91},
 };
+// The mode list, then the points list.
+constexpr DropMenuPlace kSetupLists[] = {{.control = "cntlDropMenu1"}, {.control = "cntlDropMenu2"}};
 constexpr ListPage kSetup{{1, 907, kTimingRow, kSetupPage, true}, {true, kSetupEnter}};
 
 // Screen 91: on any row the own Enter shows the demonstration message; nothing else changes.
@@ -81,6 +83,7 @@ frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStr
         dropMenu("cntlDropMenu2", -1, 1560, 1440, 1455, 1335).hidden(),
     });
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kSetupLists);
 }
 
 void frmCalSetupPg1::Form_Activate()

@@ -76,6 +76,9 @@ constexpr EnterRule kDetectorEnter[] = {
     {kAnyRow, EnterDoes::ToggleList, {"PX61", "KL48T"}, 0, {.index = kSelectedRowList}},
 };
 
+// One list per row, 870 to 877 in rising order.
+constexpr DropMenuPlace kRowLists[] = {{.firstIndex = kFirstRow, .lastIndex = kLastRow}};
+
 constexpr ChannelPage kCardPower{
     .screen = "frmChnlCrdPwr", .tag = "87", .clientWidth = 4860, .title = "Channel card power",
     .titleLeft = 600, .titleWidth = 3015, .keyLeft = 3840, .boxLeft = 1380, .wideBoxLeft = 1380,
@@ -122,6 +125,7 @@ frmChnlCrdPwr::frmChnlCrdPwr()
 {
     buildPage(*this, channelPage(kCardPower));
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kRowLists);
 }
 
 void frmChnlCrdPwr::Form_Activate() { ActivateListPage(kCardPower.list.activation); }
@@ -132,6 +136,7 @@ frmBasicSetupPg2::frmBasicSetupPg2()
 {
     buildPage(*this, channelPage(kDetector));
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kRowLists);
 }
 
 void frmBasicSetupPg2::Form_Activate() { ActivateListPage(kDetector.list.activation); }

@@ -25,6 +25,8 @@ constexpr EnterRule kDisplaySetupEnter[] = {
     {kAutoReturnRow, EnterDoes::EnterNumber, {kAutoReturnUnits}, positionOf(Setting::AutoReturnTime)},
     {kLanguageRow, EnterDoes::ToggleList, {"English", "Japanese"}, 0, {.control = ListControl::StaysShown}},
 };
+// The language list: closing leaves its control shown; the Back key closes it too, on any screen.
+constexpr DropMenuPlace kDisplaySetupLists[] = {{.closing = ListControl::StaysShown, .closedByBack = true}};
 constexpr ListPage kDisplaySetup{{1, kTrendGraphRow, kLanguageRow, kDisplaySetupPage, true}, {true, kDisplaySetupEnter}};
 
 // Screen 92: no return screen, so intReturnScreen keeps the display setup page's number; on any
@@ -63,6 +65,7 @@ frmDisplaySetupPg1::frmDisplaySetupPg1()
         dropMenu("cntlDropMenu1", -1, 2100, 2520, 1455, 1095), // shown from the start, never hidden
     });
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kDisplaySetupLists);
 }
 
 void frmDisplaySetupPg1::Form_Activate()

@@ -2,6 +2,7 @@
 
 #include "list_pages.h"
 #include "page_builder.h"
+#include "screen.h"
 #include "trend_chart.h"
 #include "ui.h"
 #include "widgets.h"
@@ -129,7 +130,8 @@ void frmGraphSelect_main::Form_Activate() { ActivateListPage(kGraphChannels.acti
 void frmGraphSelect_main::Command2_Click()
 {
     StepRowCursor(false);
-    closeSetupLists();
+    closeDropMenusOf(screenNamed(QStringLiteral("frmDisplaySetupPg1")));
+    closeDropMenusOf(screenNamed(QStringLiteral("frmCalSetupPg1")));
 }
 
 void frmGraphSelect_main::Command1_Click() { runOwnEnter(*this, kGraphChannels.enter); }
