@@ -40,7 +40,8 @@ struct DropMenuPlace {
     bool closedByBack = false;
 };
 // A page gives its drop menus when it is made. The Down key closes the lists of every page in
-// the order the pages gave them, which is the order start-up makes the pages in.
+// the order the pages gave them, which is the order start-up makes the pages in. Closing never
+// builds a page: the lists of a page not built yet cannot be open, and it makes them closed.
 void giveDropMenus(Screen& page, std::span<const DropMenuPlace> menus);
 // The Down key's closing of every drop menu of the program, in that order.
 void closeEveryDropMenu();
@@ -49,11 +50,9 @@ void closeBackKeyLists();
 // Closes the lists one page gave (an own down button that names the page); blnMenuOpen keeps
 // its value. Nothing for no page.
 void closeDropMenusOf(const Screen* page);
-// Closing never builds a page: a page not built yet has no list that could be open, and its
-// lists are made closed when it is built.
 
 // The drop menu `control` (element `index` of an array, -1 for a single instance) of the
-// screen named `screen`; null while that page has no such control.
+// screen named `screen`, the page built first; null when there is no such page or control.
 DropMenu* dropMenuOf(const QString& screen, const QString& control, int index = -1);
 
 // ---- The description of a list page: its activation and what its own Enter does ----
@@ -64,7 +63,7 @@ struct ListActivation {
     int16_t step;
     int16_t first;
     int16_t last;
-    std::optional<int16_t> returnScreen;
+    std::optional<int16_t> returnScreen = std::nullopt; // none unless given
     bool colourFirst;
 };
 

@@ -301,7 +301,7 @@ void TestApp::startUp()
     QCOMPARE(state.frmScreens[0], main);
 
     int filled = 0;
-    for (int n = 0; n <= 2000; ++n)
+    for (int n = 0; n <= kLastScreenNumber; ++n)
         if (state.frmScreens[size_t(n)] && n != 1500 && n != 1501)
             ++filled;
     QCOMPARE(filled, 61);
@@ -549,8 +549,10 @@ void TestApp::blinkOrder()
     // Measurement screens: hide every 2 units, show every unit, show first when both fall due.
     // Run pages: hide every unit, show every 2 units, hide first. Both: 1 unit on, 1 unit off.
     QWidget onScreen, onRunPage;
-    BlinkTimers measurement(&onScreen, 2, 1, BlinkTimers::Order::ShowThenHide, nullptr);
-    BlinkTimers run(&onRunPage, 1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    BlinkTimers measurement(2, 1, BlinkTimers::Order::ShowThenHide, nullptr);
+    BlinkTimers run(1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    measurement.setIndicator(&onScreen);
+    run.setIndicator(&onRunPage);
     onScreen.show();
     onRunPage.show();
     QList<bool> screenSeen, runSeen;
@@ -575,7 +577,8 @@ void TestApp::blinkOrder()
     });
     indicator.installEventFilter(&watch);
     clock.start();
-    BlinkTimers timed(&indicator, 1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    BlinkTimers timed(1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    timed.setIndicator(&indicator);
     QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4, 2000);
     for (qsizetype i = 0; i < 4; ++i) {
         QCOMPARE(seen[i].first, i % 2 == 1);

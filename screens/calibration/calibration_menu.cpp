@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr ListActivation kCalibrationMenu{14, 21, 35, std::nullopt, true};
+constexpr ListActivation kCalibrationMenu{.step = 14, .first = 21, .last = 35, .colourFirst = true};
 
 } // namespace
 
@@ -97,7 +97,8 @@ ChannelPickPage::ChannelPickPage(const QString& name, const ChannelPickLayout& l
 
 void ChannelPickPage::Form_Activate()
 {
-    ActivateListPage({1, m_layout.firstRow, int16_t(m_layout.firstRow + 7), std::nullopt, false});
+    ActivateListPage(
+        {.step = 1, .first = m_layout.firstRow, .last = int16_t(m_layout.firstRow + 7), .colourFirst = false});
 }
 
 void ChannelPickPage::Command1_Click()

@@ -18,7 +18,10 @@ constexpr EnterRule kAlarmSetupEnter[] = {
 };
 // The exception list, the one element 1 of its array.
 constexpr DropMenuPlace kAlarmSetupLists[] = {{.firstIndex = 1, .lastIndex = 1}};
-constexpr ListPage kAlarmSetup{{1, 312, 315, 100, true}, {true, kAlarmSetupEnter}};
+constexpr ListPage kAlarmSetup{
+    .activation = {.step = 1, .first = 312, .last = 315, .returnScreen = 100, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kAlarmSetupEnter},
+};
 
 // ---- the set-point tables (314, 315, 316) ----
 

@@ -26,7 +26,10 @@ constexpr EnterRule kOutputSetupEnter[] = {
 };
 // The output mode list.
 constexpr DropMenuPlace kOutputSetupLists[] = {{.control = "cntlDropMenu1"}};
-constexpr ListPage kOutputSetup{{1, 310, 313, 100, true}, {true, kOutputSetupEnter}};
+constexpr ListPage kOutputSetup{
+    .activation = {.step = 1, .first = 310, .last = 313, .returnScreen = 100, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kOutputSetupEnter},
+};
 
 // ---- "mA-output preset" (311) ----
 
@@ -57,7 +60,10 @@ constexpr PresetRow kPresetRows[] = {
 constexpr EnterRule kPresetEnter[] = {
     {kAnyRow, EnterDoes::Message, {"Analog output hold presets are user configurable from this menu"}},
 };
-constexpr ListPage kPreset{{1, 912, 919, 102, true}, {true, kPresetEnter}};
+constexpr ListPage kPreset{
+    .activation = {.step = 1, .first = 912, .last = 919, .returnScreen = 102, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kPresetEnter},
+};
 
 // ---- the output range tables (310, 312, 313) ----
 

@@ -41,13 +41,19 @@ constexpr EnterRule kSetupEnter[] = {
 };
 // The mode list, then the points list.
 constexpr DropMenuPlace kSetupLists[] = {{.control = "cntlDropMenu1"}, {.control = "cntlDropMenu2"}};
-constexpr ListPage kSetup{{1, 907, kTimingRow, kSetupPage, true}, {true, kSetupEnter}};
+constexpr ListPage kSetup{
+    .activation = {.step = 1, .first = 907, .last = kTimingRow, .returnScreen = kSetupPage, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kSetupEnter},
+};
 
 // Screen 91: on any row the own Enter shows the demonstration message; nothing else changes.
 constexpr EnterRule kTimingEnter[] = {
     {kAnyRow, EnterDoes::Message, {"Calibration timing data is user configurable"}},
 };
-constexpr ListPage kTiming{{1, 912, 916, kSetupPage, true}, {false, kTimingEnter}};
+constexpr ListPage kTiming{
+    .activation = {.step = 1, .first = 912, .last = 916, .returnScreen = kSetupPage, .colourFirst = true},
+    .enter = {.picksRow = false, .rules = kTimingEnter},
+};
 
 // The settings read on every activation of screen 82 and the boxes they go into.
 constexpr SettingBox kSettingBoxes[] = {

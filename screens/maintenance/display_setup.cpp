@@ -27,14 +27,21 @@ constexpr EnterRule kDisplaySetupEnter[] = {
 };
 // The language list: closing leaves its control shown; the Back key closes it too, on any screen.
 constexpr DropMenuPlace kDisplaySetupLists[] = {{.closing = ListControl::StaysShown, .closedByBack = true}};
-constexpr ListPage kDisplaySetup{{1, kTrendGraphRow, kLanguageRow, kDisplaySetupPage, true}, {true, kDisplaySetupEnter}};
+constexpr ListPage kDisplaySetup{
+    .activation =
+        {.step = 1, .first = kTrendGraphRow, .last = kLanguageRow, .returnScreen = kDisplaySetupPage, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kDisplaySetupEnter},
+};
 
 // Screen 92: no return screen, so intReturnScreen keeps the display setup page's number; on any
 // row the own Enter shows the demonstration message and nothing else changes.
 constexpr EnterRule kTrendGraphEnter[] = {
     {kAnyRow, EnterDoes::Message, {"The trend plot screen may be configured from this display"}},
 };
-constexpr ListPage kTrendGraph{{1, 821, 823, std::nullopt, true}, {false, kTrendGraphEnter}};
+constexpr ListPage kTrendGraph{
+    .activation = {.step = 1, .first = 821, .last = 823, .colourFirst = true},
+    .enter = {.picksRow = false, .rules = kTrendGraphEnter},
+};
 
 // A value or unit box of the display pages: 12 pt bold.
 Ctl valueBox(const char* name, int left, int top, int width, const char* text)

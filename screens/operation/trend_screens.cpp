@@ -18,7 +18,10 @@ constexpr EnterRule kGraphChannelsEnter[] = {
      .texts = {" The plot lines for individual detectors", "may be turned on and off with this key"},
      .closing = "This function is not available on this demo"},
 };
-constexpr ListPage kGraphChannels{{1, 1200, 1210, std::nullopt, false}, {false, kGraphChannelsEnter}};
+constexpr ListPage kGraphChannels{
+    .activation = {.step = 1, .first = 1200, .last = 1210, .colourFirst = false},
+    .enter = {.picksRow = false, .rules = kGraphChannelsEnter},
+};
 
 struct LegendSquare {
     const char* caption;
