@@ -13,11 +13,14 @@
 
 namespace {
 
-// A drop menu as a page gave it, with its names copied.
+// A drop menu as a page gave it, its control's name copied.
 struct GivenMenu {
     QPointer<Screen> page;
     QString control;
-    DropMenuPlace place;
+    int firstIndex;
+    int lastIndex;
+    ListControl closing;
+    bool closedByBack;
 };
 
 // Every drop menu given, in the order the pages gave them: the Down key's closing order.
@@ -32,10 +35,10 @@ void closeMenu(const GivenMenu& given)
     Screen* page = given.page;
     if (!page || !page->isBuilt())
         return; // made closed when the page is built
-    for (int k = given.place.firstIndex; k <= given.place.lastIndex; ++k) {
+    for (int k = given.firstIndex; k <= given.lastIndex; ++k) {
         auto* menu = page->need<DropMenu>(given.control, k);
         SetMenu(menu, false);
-        if (given.place.closing == ListControl::ShowsAndHides)
+        if (given.closing == ListControl::ShowsAndHides)
             menu->hide();
     }
 }
@@ -52,7 +55,8 @@ template <typename Which> void closeMenus(Which which)
 void giveDropMenus(Screen& page, std::span<const DropMenuPlace> menus)
 {
     for (const DropMenuPlace& place : menus)
-        givenMenus().push_back({&page, QString::fromLatin1(place.control), place});
+        givenMenus().push_back({&page, QString::fromLatin1(place.control), place.firstIndex, place.lastIndex,
+                                place.closing, place.closedByBack});
 }
 
 void SetMenu(DropMenu* list, bool visible)
@@ -97,7 +101,7 @@ void closeEveryDropMenu()
 
 void closeBackKeyLists()
 {
-    closeMenus([](const GivenMenu& given) { return given.place.closedByBack; });
+    closeMenus([](const GivenMenu& given) { return given.closedByBack; });
 }
 
 void closeDropMenusOf(const Screen* page)
