@@ -30,7 +30,7 @@ void BlinkTimers::show(bool shown)
 void BlinkTimers::tick()
 {
     ++m_count;
-    const bool hideDue = m_hideEnabled && m_count % m_hideUnits == 0;
+    const bool hideDue = m_count % m_hideUnits == 0;
     const bool showDue = m_count % m_showUnits == 0;
     if (m_order == Order::ShowThenHide) {
         if (showDue)
@@ -47,8 +47,5 @@ void BlinkTimers::tick()
 
 void BlinkTimers::Timer1_Timer() { show(false); }
 
-void BlinkTimers::Timer2_Timer()
-{
-    show(true);
-    m_hideEnabled = true; // enabling a running timer keeps its count
-}
+// Enabling Timer1, which is never stopped, leaves it running on its own count: nothing to do.
+void BlinkTimers::Timer2_Timer() { show(true); }

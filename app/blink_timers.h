@@ -1,7 +1,7 @@
 #pragma once
-// The two blink timers of a screen: Timer1 hides the indicator at each tick, Timer2 shows
-// it and enables Timer1, which keeps its own count when it already runs. Both run from the
-// screen's creation and are never stopped.
+// The two blink timers of a screen: Timer1 hides the indicator at each tick, Timer2 shows it
+// (and enables Timer1, which already runs and keeps its own count). Both run from the screen's
+// creation and are never stopped.
 #include <QObject>
 #include <QTimer>
 #include <optional>
@@ -14,8 +14,6 @@ public:
     // Intervals in blink units (timing().blinkUnitMs, 1000 ms). The indicator may come later,
     // when its page is built: it then takes the state the ticks so far have left.
     BlinkTimers(int hideUnits, int showUnits, Order order, QObject* parent);
-    BlinkTimers(QWidget* indicator, int hideUnits, int showUnits, Order order, QObject* parent)
-        : BlinkTimers(hideUnits, showUnits, order, parent) { setIndicator(indicator); }
     void setIndicator(QWidget* indicator);
 
     // One blink unit passes: the timers whose interval ends now tick.
@@ -32,7 +30,6 @@ private:
     int m_hideUnits;
     int m_showUnits;
     Order m_order;
-    bool m_hideEnabled = true;
     long long m_count = 0;
     QTimer m_clock; // one precise clock drives both timers, so simultaneous ticks keep their order
 };

@@ -6,8 +6,11 @@
 
 class Screen;
 
+// Screen numbers run from 0 to this one.
+constexpr int16_t kLastScreenNumber = 2000;
+
 struct Module1 {
-    std::array<Screen*, 2001> frmScreens{}; // the screen table, indexed by screen number
+    std::array<Screen*, kLastScreenNumber + 1> frmScreens{}; // the screen table, indexed by screen number
     int16_t intChannel = 0;                 // current detector channel, 1..8
     int16_t intRowCursor = 0;               // row key of the selected row of the active list page
     int16_t intRowFirst = 0;

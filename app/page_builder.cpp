@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -309,7 +310,46 @@ static void makeWidgets(Screen& screen, const Page& page)
     }
 }
 
+namespace {
+
+// A page as the builder keeps it until the build: the rows, with every name and text copied into
+// one buffer of the page's own, so a row never points at a caller's string.
+class StoredPage {
+public:
+    explicit StoredPage(Page page) : m_rows(std::move(page))
+    {
+        size_t size = 0;
+        forEachText([&](const char*& text) { size += std::strlen(text) + 1; });
+        m_texts = std::make_unique<char[]>(size);
+        char* free = m_texts.get();
+        forEachText([&](const char*& text) {
+            const size_t length = std::strlen(text) + 1;
+            text = static_cast<const char*>(std::memcpy(free, text, length));
+            free += length;
+        });
+    }
+    StoredPage(const StoredPage&) = delete;
+    StoredPage& operator=(const StoredPage&) = delete;
+
+    const Page& rows() const { return m_rows; }
+
+private:
+    template <typename F> void forEachText(F f)
+    {
+        for (Ctl& c : m_rows)
+            for (const char** text : {&c.name, &c.text, &c.picture, &c.family, &c.container})
+                if (*text)
+                    f(*text);
+    }
+
+    Page m_rows;
+    std::unique_ptr<char[]> m_texts;
+};
+
+} // namespace
+
 void buildPage(Screen& screen, Page page)
 {
-    screen.whenBuilt([&screen, page = std::move(page)] { makeWidgets(screen, page); });
+    auto stored = std::make_shared<const StoredPage>(std::move(page));
+    screen.whenBuilt([&screen, stored] { makeWidgets(screen, stored->rows()); });
 }

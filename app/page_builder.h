@@ -103,7 +103,7 @@ Ctl row(int k, int x, int y, int captionWidth, const char* caption);
 // The picture a key control shows ("cmdHomekey" shows "picHomeKey").
 const char* keyPicture(const char* keyControl);
 
-// Keeps the page (its texts and names must be string literals or otherwise outlive the build)
-// and makes its widgets when the screen's page is built (Screen::whenBuilt):
-// the first time the screen is shown or a control of it is looked up.
+// Keeps a copy of the page, its names and texts included, and makes its widgets when the
+// screen's page is built (Screen::whenBuilt): the first time the screen is shown or a control
+// of it is looked up.
 void buildPage(Screen& screen, Page page);

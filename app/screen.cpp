@@ -69,7 +69,7 @@ void Screen::whenBuilt(std::function<void()> step)
         m_buildSteps.push_back(std::move(step));
 }
 
-void Screen::ensureBuilt() const
+void Screen::ensureBuilt()
 {
     if (m_built)
         return;
@@ -87,7 +87,7 @@ void Screen::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-QWidget* Screen::control(const QString& name, int index) const
+QWidget* Screen::control(const QString& name, int index)
 {
     ensureBuilt();
     return m_controls.value(controlName(name, index), nullptr);

@@ -25,23 +25,26 @@ public:
     virtual void Form_Activate() {}
 
     // A page's widgets are made the first time anything needs them: when the screen is shown,
-    // or when a control of it is looked up or wired. Until then the steps that make and touch
-    // them (buildPage, onClick, whenBuilt) wait here and then run in the order they were given,
-    // so a page looks and behaves as if it had been built in its constructor.
+    // or when a control of it is looked up. Until then the steps that make and wire them
+    // (buildPage, onClick, whenBuilt) wait here and then run in the order they were given.
+    // Every control is reached through a look-up that builds first, so a page behaves as if
+    // it had been built in its constructor. Only those look-ups build: a screen asked about
+    // (its name, Tag, visibility, isBuilt) stays as it is.
     void whenBuilt(std::function<void()> step); // at once when the page is built already
-    void ensureBuilt() const;
+    void ensureBuilt();
+    bool isBuilt() const { return m_built; }
     void setVisible(bool visible) override; // builds the page before it is first shown
 
     // Controls by name and index ("Label2", 20 is "Label2(20)"); null when the page has none or
     // the control is of another type (control<QLabel>, control<TextBox>). Builds the page first.
-    QWidget* control(const QString& name, int index = -1) const;
-    template <typename T> T* control(const QString& name, int index = -1) const
+    QWidget* control(const QString& name, int index = -1);
+    template <typename T> T* control(const QString& name, int index = -1)
     {
         return qobject_cast<T*>(control(name, index));
     }
     // A control the page's own table gives: never null. A page that asks for a control its
     // table lacks (or of another type) is a fault of the table and stops with its name.
-    template <typename T = QWidget> T* need(const QString& name, int index = -1) const
+    template <typename T = QWidget> T* need(const QString& name, int index = -1)
     {
         T* widget = control<T>(name, index);
         if (!widget)
@@ -74,8 +77,8 @@ private:
     QString m_tag;
     Style m_style;
     bool m_placed = false;
-    mutable bool m_built = false;
-    mutable std::vector<std::function<void()>> m_buildSteps;
+    bool m_built = false;
+    std::vector<std::function<void()>> m_buildSteps;
     QHash<QString, QWidget*> m_controls;
 };
 

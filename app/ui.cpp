@@ -140,7 +140,7 @@ void switchToScreen(Screen* screen)
 
 void ShowScreen(int n)
 {
-    if (n < 0 || n > 2000)
+    if (n < 0 || n > kLastScreenNumber)
         return;
     switchToScreen(shared().frmScreens[size_t(n)]);
 }

@@ -267,8 +267,8 @@ DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
         row->setPanelFont(look::font(9.75, true));
         row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QPalette colours = row->palette();
-        colours.setColor(QPalette::Base, look::colour(i == 0 ? 0x00FFFF00 : look::Navy));
-        colours.setColor(QPalette::Text, look::colour(i == 0 ? 0x00C00000 : look::White));
+        colours.setColor(QPalette::Base, look::colour(i == 0 ? look::Cyan : look::Navy));
+        colours.setColor(QPalette::Text, look::colour(i == 0 ? look::Blue : look::White));
         row->setPalette(colours);
         row->setGeometry(0, look::px(360 * i), look::px(1455), look::px(375));
         row->hide();

@@ -1,5 +1,7 @@
 #pragma once
 // The controls a panel page is built of.
+#include "look.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,7 +121,7 @@ protected:
 
 private:
     QString m_picture;
-    QColor m_face{0, 0, 128};
+    QColor m_face = look::colour(look::Navy);
 };
 
 // A straight line between two pixels of its parent, in a colour and a width in pixels. A

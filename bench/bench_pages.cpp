@@ -137,7 +137,7 @@ int measureHere(int argc, char* argv[])
     // Every registered page: its first showing, then, after screen 0, a later one.
     QSet<Screen*> seen{shared().frmScreens[0], shared().frmScreens[11]};
     const Screen* shownAtStart = shared().frmScreens[400];
-    for (int n = 0; n <= 2000; ++n) {
+    for (int n = 0; n <= kLastScreenNumber; ++n) {
         Screen* screen = shared().frmScreens[size_t(n)];
         if (!screen || seen.contains(screen))
             continue;

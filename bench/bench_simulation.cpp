@@ -195,7 +195,7 @@ int main(int argc, char** argv)
 
     // Its cadence while it sits on the single-channel screen (blink and cycle only).
     Cadence program;
-    QObject::connect(simulation, &cntlGetNum::cycled, [&] { program.tick(); });
+    QObject::connect(simulation, &cntlGetNum::newCycle, [&] { program.tick(); });
     runFor(seconds + periodMs / 1000.0);
     program.finish();
 

@@ -80,12 +80,9 @@ frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLitera
 {
     buildPage(*this, numberEntryPage());
     whenBuilt([this] {
-        m_value = need<TextBox>(QStringLiteral("txtNumChg"));
-        m_units = need<TextBox>(QStringLiteral("txtUnitsBox"));
-
         // Only the value box takes the keyboard: a click on the unit, a digit or the hint
         // leaves the focus where the typing goes.
-        m_units->setFocusPolicy(Qt::NoFocus);
+        txtUnitsBox()->setFocusPolicy(Qt::NoFocus);
         for (int digit = 0; digit < 10; ++digit)
             need(QStringLiteral("Text1"), digit)->setFocusPolicy(Qt::NoFocus);
         QWidget* hint = need(QStringLiteral("Text2"));
@@ -96,22 +93,26 @@ frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLitera
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
+TextBox* frmNumEntry::txtNumChg() { return need<TextBox>(QStringLiteral("txtNumChg")); }
+
+TextBox* frmNumEntry::txtUnitsBox() { return need<TextBox>(QStringLiteral("txtUnitsBox")); }
+
 void frmNumEntry::Form_Activate()
 {
-    ensureBuilt();
     const Module1& state = shared();
+    TextBox* value = txtNumChg();
+    TextBox* units = txtUnitsBox();
     // A field that cannot be read leaves the box empty; the layer has told why on stderr.
-    m_value->setText(readSetting(state.intNumField).value_or(QString()));
-    m_units->setText(state.strNumUnits);
-    m_units->setCursorPosition(0);
-    m_value->setFocus(Qt::OtherFocusReason); // the caret in the box, nothing selected
+    value->setText(readSetting(state.intNumField).value_or(QString()));
+    units->setText(state.strNumUnits);
+    units->setCursorPosition(0);
+    value->setFocus(Qt::OtherFocusReason); // the caret in the box, nothing selected
 }
 
 void frmNumEntry::Command1_Click()
 {
-    ensureBuilt();
     const Module1& state = shared();
-    const QString text = m_value->text();
+    const QString text = txtNumChg()->text();
     const std::optional<double> value = ParseNumber(text);
     if (!value) {
         // A stored text that is no number (the file edited elsewhere) and was left as it

@@ -17,8 +17,8 @@ public:
     void Command1_Click();
 
 private:
-    TextBox* m_value = nullptr; // txtNumChg
-    TextBox* m_units = nullptr; // txtUnitsBox
+    TextBox* txtNumChg();   // the value box
+    TextBox* txtUnitsBox(); // the unit box
 };
 
 // The text of a message telling that the typed value is not a number.

@@ -1,50 +1,63 @@
 // Opening and closing the drop menus: a page's own Enter toggles its list, the Down key closes
-// every list of the program.
+// every list the pages gave, the Back key the ones given as closed by it.
 #include "list_pages.h"
 
 #include "module1.h"
 #include "screen.h"
 #include "widgets.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace {
 
-struct DropMenuPlace {
-    const char* screen;
-    const char* control;
-    int firstIndex; // array elements firstIndex..lastIndex; -1 for a single instance
+// A drop menu as a page gave it, its control's name copied.
+struct GivenMenu {
+    QPointer<Screen> page;
+    QString control;
+    int firstIndex;
     int lastIndex;
-    bool hide;      // hide the menu control after closing it
+    ListControl closing;
+    bool closedByBack;
 };
 
-// Every drop menu of the program, in the order the Down key closes them: the display-setup list
-// first, then the two calibration setup lists.
-constexpr DropMenuPlace kEveryDropMenu[] = {
-    {"frmDisplaySetupPg1", "cntlDropMenu1", -1, -1, false},
-    {"frmCalSetupPg1", "cntlDropMenu1", -1, -1, true},
-    {"frmCalSetupPg1", "cntlDropMenu2", -1, -1, true},
-    {"frmChnlCrdPwr", "cntlDropMenu1", 870, 877, true},
-    {"frmBasicSetupPg2", "cntlDropMenu1", 870, 877, true},
-    {"frmAOSetupPg1", "cntlDropMenu1", -1, -1, true},
-    {"frmAlarmSetupPg1", "cntlDropMenu1", 1, 1, true},
-};
-
-void closeDropMenus(std::span<const DropMenuPlace> places)
+// Every drop menu given, in the order the pages gave them: the Down key's closing order.
+std::vector<GivenMenu>& givenMenus()
 {
-    for (const DropMenuPlace& place : places)
-        for (int k = place.firstIndex; k <= place.lastIndex; ++k) {
-            DropMenu* menu = dropMenuOf(QString::fromLatin1(place.screen), QString::fromLatin1(place.control), k);
-            if (!menu)
-                continue; // no such page or no such control in this program
-            SetMenu(menu, false);
-            if (place.hide)
-                menu->hide();
-        }
+    static std::vector<GivenMenu> menus;
+    return menus;
+}
+
+void closeMenu(const GivenMenu& given)
+{
+    Screen* page = given.page;
+    if (!page || !page->isBuilt())
+        return; // made closed when the page is built
+    for (int k = given.firstIndex; k <= given.lastIndex; ++k) {
+        auto* menu = page->need<DropMenu>(given.control, k);
+        SetMenu(menu, false);
+        if (given.closing == ListControl::ShowsAndHides)
+            menu->hide();
+    }
+}
+
+template <typename Which> void closeMenus(Which which)
+{
+    for (const GivenMenu& given : givenMenus())
+        if (which(given))
+            closeMenu(given);
 }
 
 } // namespace
+
+void giveDropMenus(Screen& page, std::span<const DropMenuPlace> menus)
+{
+    for (const DropMenuPlace& place : menus)
+        givenMenus().push_back({&page, QString::fromLatin1(place.control), place.firstIndex, place.lastIndex,
+                                place.closing, place.closedByBack});
+}
 
 void SetMenu(DropMenu* list, bool visible)
 {
@@ -54,7 +67,7 @@ void SetMenu(DropMenu* list, bool visible)
 
 DropMenu* dropMenuOf(const QString& screen, const QString& control, int index)
 {
-    const Screen* page = screenNamed(screen);
+    Screen* page = screenNamed(screen);
     return page ? page->control<DropMenu>(control, index) : nullptr;
 }
 
@@ -81,8 +94,18 @@ void ToggleDropMenu(DropMenu* list, const QStringList& texts, ListControl contro
     }
 }
 
-void closeEveryDropMenu() { closeDropMenus(kEveryDropMenu); }
+void closeEveryDropMenu()
+{
+    closeMenus([](const GivenMenu&) { return true; });
+}
 
-void closeDisplaySetupList() { closeDropMenus(std::span(kEveryDropMenu).first(1)); }
+void closeBackKeyLists()
+{
+    closeMenus([](const GivenMenu& given) { return given.closedByBack; });
+}
 
-void closeSetupLists() { closeDropMenus(std::span(kEveryDropMenu).first(3)); }
+void closeDropMenusOf(const Screen* page)
+{
+    if (page)
+        closeMenus([page](const GivenMenu& given) { return given.page == page; });
+}

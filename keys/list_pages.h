@@ -28,17 +28,31 @@ void SetMenu(DropMenu* list, bool visible);
 enum class ListControl { ShowsAndHides, StaysShown };
 // A page's own Enter on a row with an option list: flips blnMenuOpen and opens or closes it.
 void ToggleDropMenu(DropMenu* list, const QStringList& texts, ListControl control = ListControl::ShowsAndHides);
-// The Down key's closing of every drop menu of the program, in its order.
+
+// A drop menu as a page gives it to the keys that close it: the control (elements firstIndex to
+// lastIndex of an array; -1 to -1 for a single instance), whether closing it hides the control
+// too, and whether the Back key closes it as well.
+struct DropMenuPlace {
+    const char* control = "cntlDropMenu1";
+    int firstIndex = -1;
+    int lastIndex = -1;
+    ListControl closing = ListControl::ShowsAndHides;
+    bool closedByBack = false;
+};
+// A page gives its drop menus when it is made. The Down key closes the lists of every page in
+// the order the pages gave them, which is the order start-up makes the pages in. Closing never
+// builds a page: the lists of a page not built yet cannot be open, and it makes them closed.
+void giveDropMenus(Screen& page, std::span<const DropMenuPlace> menus);
+// The Down key's closing of every drop menu of the program, in that order.
 void closeEveryDropMenu();
-// Closes the rows of the display-setup list (the Back key, the channel pick pages' own down);
-// its control stays shown and blnMenuOpen keeps its value.
-void closeDisplaySetupList();
-// Closes the display-setup list and the two calibration setup lists (the graph channel page's
-// own down); blnMenuOpen keeps its value.
-void closeSetupLists();
+// The Back key's closing: the lists given as closed by Back; blnMenuOpen keeps its value.
+void closeBackKeyLists();
+// Closes the lists one page gave (an own down button that names the page); blnMenuOpen keeps
+// its value. Nothing for no page.
+void closeDropMenusOf(const Screen* page);
 
 // The drop menu `control` (element `index` of an array, -1 for a single instance) of the
-// screen named `screen`; null while that page has no such control.
+// screen named `screen`, the page built first; null when there is no such page or control.
 DropMenu* dropMenuOf(const QString& screen, const QString& control, int index = -1);
 
 // ---- The description of a list page: its activation and what its own Enter does ----
@@ -49,7 +63,7 @@ struct ListActivation {
     int16_t step;
     int16_t first;
     int16_t last;
-    std::optional<int16_t> returnScreen;
+    std::optional<int16_t> returnScreen = std::nullopt; // none unless given
     bool colourFirst;
 };
 

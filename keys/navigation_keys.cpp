@@ -90,9 +90,9 @@ void cmdDoorReject::UserControl_Click()
     const auto n = tagNumber(activeScreen());
     if (!n)
         return;
-    // The display-setup list's rows close whichever screen is active; its control stays
-    // visible and blnMenuOpen keeps its value.
-    closeDisplaySetupList();
+    // The lists given as closed by Back (the display-setup one) close whichever screen is
+    // active; blnMenuOpen keeps its value.
+    closeBackKeyLists();
     if (const auto target = backTarget(*n, shared().intReturnScreen))
         ShowScreen(*target);
 }

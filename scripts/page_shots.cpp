@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
 
     QSet<Screen*> written;
     int count = 0;
-    for (int n = 0; n <= 2000; ++n) {
+    for (int n = 0; n <= kLastScreenNumber; ++n) {
         Screen* screen = shared().frmScreens[size_t(n)];
         if (!screen || written.contains(screen))
             continue;

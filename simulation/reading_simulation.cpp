@@ -86,7 +86,6 @@ void cntlGetNum::setBlnGetNum(bool value)
 
 void cntlGetNum::runCycle()
 {
-    emit newCycle(readingCycle(drawDigits(Rnd)));
     ++m_cycles;
-    emit cycled();
+    emit newCycle(readingCycle(drawDigits(Rnd)));
 }

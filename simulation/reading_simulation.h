@@ -47,7 +47,6 @@ public:
 
 signals:
     void newCycle(const CycleTexts& texts); // each cycle's texts, for the screens that show them
-    void cycled(); // after each cycle has been shown (for observers; the pages take none)
 
 private:
     bool m_blnGetNum = false;

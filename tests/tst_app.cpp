@@ -301,7 +301,7 @@ void TestApp::startUp()
     QCOMPARE(state.frmScreens[0], main);
 
     int filled = 0;
-    for (int n = 0; n <= 2000; ++n)
+    for (int n = 0; n <= kLastScreenNumber; ++n)
         if (state.frmScreens[size_t(n)] && n != 1500 && n != 1501)
             ++filled;
     QCOMPARE(filled, 61);
@@ -325,17 +325,25 @@ void TestApp::pagesAreBuiltWhenFirstNeeded()
     const QStringList touched{QStringLiteral("frmNotesPg1"), QStringLiteral("main_screen_view1"),
                               QStringLiteral("main_screen_view2")};
     int untouched = 0;
-    for (const Screen* screen : allScreens())
-        if (!touched.contains(screen->objectName())) {
+    for (const Screen* screen : allScreens()) {
+        const bool built = touched.contains(screen->objectName());
+        QVERIFY2(screen->isBuilt() == built, qPrintable(screen->objectName()));
+        if (!built) {
             QVERIFY2(screen->findChildren<QWidget*>().isEmpty(), qPrintable(screen->objectName()));
             ++untouched;
         }
+    }
     QCOMPARE(untouched, allScreens().size() - touched.size());
 
-    // A box read on a page never shown holds its design text.
+    // Asking about a page builds nothing; a control looked up on it does. A box read on a page
+    // never shown holds its design text.
     Screen* setup = screenNamed(QStringLiteral("frmCalSetupPg1"));
     QVERIFY(setup);
+    QCOMPARE(setup->Tag(), QStringLiteral("82"));
+    QVERIFY(!setup->isVisible());
+    QVERIFY(!setup->isBuilt());
     const TextBox* zero = setup->control<TextBox>(QStringLiteral("txtZeroGasVal"));
+    QVERIFY(setup->isBuilt());
     QVERIFY(zero);
     QCOMPARE(zero->text(), QStringLiteral("1"));
     QVERIFY(setup->control(QStringLiteral("cntlDropMenu1")) && !setup->control(QStringLiteral("cntlDropMenu1"))->isVisibleTo(setup));
@@ -354,6 +362,18 @@ void TestApp::pagesAreBuiltWhenFirstNeeded()
     QVERIFY(support::control<QLabel>(finished, QStringLiteral("Label2"), 23)->isVisible());
     QVERIFY(!support::control<QLabel>(finished, QStringLiteral("Label2"), 24)->isVisible());
     QVERIFY(support::control(finished, QStringLiteral("Image1"), 23)->isVisible()); // selected by the activation
+
+    // A page keeps the names and texts of its rows as they were given, whatever becomes of the
+    // caller's strings before the page is built.
+    Screen given(QStringLiteral("frmTextProbe"), QStringLiteral("1502"), 4980, 3735);
+    {
+        QByteArray name("Label3"), text("as given");
+        buildPage(given, {label(name.constData(), 0, 0, 1335, 255, text.constData())});
+        name.fill('x');
+        text.fill('x');
+    }
+    QVERIFY(!given.isBuilt());
+    QCOMPARE(support::control<QLabel>(&given, QStringLiteral("Label3"))->text(), QStringLiteral("as given"));
 
     // Blink ticks before a page is built leave its indicator as they would have.
     Screen page(QStringLiteral("frmBlinkProbe"), QStringLiteral("1502"), 4980, 3735);
@@ -529,8 +549,10 @@ void TestApp::blinkOrder()
     // Measurement screens: hide every 2 units, show every unit, show first when both fall due.
     // Run pages: hide every unit, show every 2 units, hide first. Both: 1 unit on, 1 unit off.
     QWidget onScreen, onRunPage;
-    BlinkTimers measurement(&onScreen, 2, 1, BlinkTimers::Order::ShowThenHide, nullptr);
-    BlinkTimers run(&onRunPage, 1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    BlinkTimers measurement(2, 1, BlinkTimers::Order::ShowThenHide, nullptr);
+    BlinkTimers run(1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    measurement.setIndicator(&onScreen);
+    run.setIndicator(&onRunPage);
     onScreen.show();
     onRunPage.show();
     QList<bool> screenSeen, runSeen;
@@ -555,7 +577,8 @@ void TestApp::blinkOrder()
     });
     indicator.installEventFilter(&watch);
     clock.start();
-    BlinkTimers timed(&indicator, 1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    BlinkTimers timed(1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    timed.setIndicator(&indicator);
     QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4, 2000);
     for (qsizetype i = 0; i < 4; ++i) {
         QCOMPARE(seen[i].first, i % 2 == 1);

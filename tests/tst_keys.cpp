@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTest>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -23,14 +24,13 @@ Screen* at(int number) { return support::screenAt(number); }
 std::unique_ptr<Screen> keyHost(const QString& tag, const QStringList& keys)
 {
     auto host = std::make_unique<Screen>(QStringLiteral("keyHost") + tag, tag, 4980, 3735);
-    QList<QByteArray> names; // the rows hold the key names as C strings
+    QList<QByteArray> names; // the rows hold the key names as C strings until buildPage copies them
     for (const QString& name : keys)
         names << name.toLatin1();
     Page page;
     for (int i = 0; i < names.size(); ++i)
         page.push_back(key(names[i].constData(), 3960, 900 * i));
     buildPage(*host, page);
-    host->ensureBuilt(); // while the names the rows point to are alive
     return host;
 }
 
@@ -77,7 +77,7 @@ public:
 };
 
 // What the user sees of each row: its marker and its caption colour.
-QStringList rowMarks(const Screen* page, const QList<int>& keys)
+QStringList rowMarks(Screen* page, const QList<int>& keys)
 {
     QStringList marks;
     for (int k : keys) {
@@ -156,6 +156,7 @@ class TestKeys : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void closingBuildsNoPage();
     void dropMenuWritesOnlyTheCountedRows();
     void dropMenuToggle();
     void backRule_data();
@@ -173,6 +174,31 @@ private slots:
 };
 
 void TestKeys::initTestCase() { support::startProgram(); }
+
+// The first Down press of the program, and a Back press, build no page: the lists of a page
+// never built cannot be open and are left as they are made.
+void TestKeys::closingBuildsNoPage()
+{
+    ListProbe probe(QStringLiteral("1702"), 1, 1, 2, true); // Back leads to no registered screen
+    switchToScreen(&probe);
+    support::settle();
+    QList<Screen*> unbuilt;
+    for (Screen* screen : allScreens())
+        if (!screen->isBuilt())
+            unbuilt << screen;
+    for (const char* name : {"frmDisplaySetupPg1", "frmCalSetupPg1", "frmChnlCrdPwr", "frmBasicSetupPg2",
+                             "frmAOSetupPg1", "frmAlarmSetupPg1"})
+        QVERIFY2(unbuilt.contains(screenNamed(QString::fromLatin1(name))), name); // none of them shown yet
+
+    support::click(QStringLiteral("cmdDownArrow21"));
+    QCOMPARE(shared().intRowCursor, int16_t(2));
+    support::click(QStringLiteral("cmdDoorReject1"));
+    QCOMPARE(activeScreen(), &probe);
+    for (const Screen* screen : unbuilt)
+        QVERIFY2(!screen->isBuilt(), qPrintable(screen->objectName()));
+    switchToScreen(at(0));
+    support::settle();
+}
 
 // Setting SetMenu writes and shows or hides rows 0 .. intMenuCount - 1 only; a row typed into
 // keeps its text until SetMenu next writes it. Reading SetMenu gives False.
@@ -486,8 +512,9 @@ void TestKeys::leavingAndComingBack()
     support::settle();
 }
 
-// Down on any page clears blnMenuOpen and closes the lists of all six list pages, also lists
-// opened on other pages; the display-setup control stays visible with its rows hidden.
+// Down on any page clears blnMenuOpen and closes the lists of all six list pages in the Down
+// key's order, also lists opened on other pages; the display-setup control stays visible with
+// its rows hidden.
 void TestKeys::downClosesEveryDropMenu()
 {
     struct Place {
@@ -496,19 +523,25 @@ void TestKeys::downClosesEveryDropMenu()
         int index;
     };
     QList<Place> places{{"frmDisplaySetupPg1", "cntlDropMenu1", -1}, {"frmCalSetupPg1", "cntlDropMenu1", -1},
-                        {"frmCalSetupPg1", "cntlDropMenu2", -1},     {"frmAOSetupPg1", "cntlDropMenu1", -1},
-                        {"frmAlarmSetupPg1", "cntlDropMenu1", 1}};
-    for (int k = 870; k <= 877; ++k) {
-        places.append({"frmChnlCrdPwr", "cntlDropMenu1", k});
-        places.append({"frmBasicSetupPg2", "cntlDropMenu1", k});
-    }
+                        {"frmCalSetupPg1", "cntlDropMenu2", -1}};
+    for (const char* screen : {"frmChnlCrdPwr", "frmBasicSetupPg2"})
+        for (int k = 870; k <= 877; ++k)
+            places.append({screen, "cntlDropMenu1", k});
+    places.append({"frmAOSetupPg1", "cntlDropMenu1", -1});
+    places.append({"frmAlarmSetupPg1", "cntlDropMenu1", 1});
+
+    // Closing writes the menu texts into the closed rows: a new first text tells the order.
+    QObject watch;
+    QList<int> closed;
     QList<DropMenu*> menus;
     for (const Place& place : places) {
         DropMenu* menu = menuOn(place.screen, place.control, place.index);
         QVERIFY2(menu, place.screen);
         openList(menu, {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Maybe")});
+        connect(menu->row(0), &QLineEdit::textChanged, &watch, [&closed, i = menus.size()] { closed << i; });
         menus << menu;
     }
+    shared().strMenuText[0] = QStringLiteral("closed");
     shared().blnMenuOpen = true;
 
     ShowScreen(40);
@@ -516,6 +549,9 @@ void TestKeys::downClosesEveryDropMenu()
     support::click(QStringLiteral("cmdDownArrow21"));
     QCOMPARE(shared().intRowCursor, int16_t(42));
     QVERIFY(!shared().blnMenuOpen);
+    QList<int> inOrder(places.size());
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    QCOMPARE(closed, inOrder);
     for (int i = 0; i < menus.size(); ++i) {
         const QString where = QStringLiteral("%1 %2(%3)").arg(places[i].screen, places[i].control).arg(places[i].index);
         QVERIFY2(rowsShown(menus[i]) == QList<bool>({false, false, false, false, false, false}), qPrintable(where));

@@ -21,7 +21,7 @@ struct Selection {
     bool operator==(const Selection&) const = default;
 };
 
-Selection selectionOn(const Screen* page, const QList<int>& keys)
+Selection selectionOn(Screen* page, const QList<int>& keys)
 {
     Selection seen;
     for (int k : keys) {

@@ -24,7 +24,7 @@ void open(int n)
 }
 
 // Which marker each row shows and its caption colour: "870 hand orange", "871 diamond white".
-QStringList rowMarks(const Screen* page, const QList<int>& keys)
+QStringList rowMarks(Screen* page, const QList<int>& keys)
 {
     QStringList marks;
     for (int k : keys) {

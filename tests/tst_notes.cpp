@@ -128,7 +128,7 @@ void TestNotes::tourRoadBesideThePanel()
 void TestNotes::textsFitTheirLabels()
 {
     for (int n = kFirstTour; n <= kLastTour; ++n) {
-        const Screen* window = support::screenAt(n);
+        Screen* window = support::screenAt(n);
         QVERIFY2(window, qPrintable(QString::number(n)));
         window->ensureBuilt();
         const QList<QLabel*> labels = window->findChildren<QLabel*>();

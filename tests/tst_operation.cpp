@@ -68,7 +68,7 @@ QString cycleMismatch()
 
 void waitCycles(int count)
 {
-    QSignalSpy spy(simulation(), &cntlGetNum::cycled);
+    QSignalSpy spy(simulation(), &cntlGetNum::newCycle);
     while (spy.count() < count)
         QVERIFY(spy.wait(kCycleMs * 4));
 }
@@ -159,7 +159,8 @@ void TestOperation::boxesFollowEveryCycle_data()
     QTest::newRow("8") << 8 << "";
 }
 
-// Checked inside every cycle's own notification, so no later write can hide a wrong one.
+// Checked inside every cycle's own notification, after the screens (connected first) have shown
+// it, so no later write can hide a wrong one.
 void TestOperation::boxesFollowEveryCycle()
 {
     QFETCH(int, channel);
@@ -167,7 +168,7 @@ void TestOperation::boxesFollowEveryCycle()
     shared().intChannel = int16_t(channel);
     QStringList faults;
     QStringList readings;
-    const auto watch = connect(simulation(), &cntlGetNum::cycled, this, [&] {
+    const auto watch = connect(simulation(), &cntlGetNum::newCycle, this, [&] {
         if (const QString fault = cycleMismatch(); !fault.isEmpty())
             faults << fault;
         readings << boxText(single(), "Single_channel");
@@ -233,7 +234,7 @@ void TestOperation::tenReturnsKeepOneRhythm()
     QElapsedTimer clock;
     clock.start();
     QList<qint64> at{0};
-    const auto watch = connect(simulation(), &cntlGetNum::cycled, this, [&] { at << clock.elapsed(); });
+    const auto watch = connect(simulation(), &cntlGetNum::newCycle, this, [&] { at << clock.elapsed(); });
     for (int i = 0; i < 10; ++i) {
         press(QStringLiteral("Single_channel"));
         QCOMPARE(activeScreen(), overview());
@@ -261,7 +262,7 @@ void TestOperation::tenReturnsKeepOneRhythm()
 void TestOperation::modalMessageBoxKeepsTheCycles()
 {
     waitCycles(1);
-    QSignalSpy spy(simulation(), &cntlGetNum::cycled);
+    QSignalSpy spy(simulation(), &cntlGetNum::newCycle);
     bool boxWasOpen = false;
     QTimer::singleShot(kCycleMs * 11 / 2, this, [&] {
         if (QWidget* box = QApplication::activeModalWidget()) {

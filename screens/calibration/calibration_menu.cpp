@@ -2,13 +2,14 @@
 
 #include "list_pages.h"
 #include "page_builder.h"
+#include "screen.h"
 #include "widgets.h"
 
 #include <array>
 
 namespace {
 
-constexpr ListActivation kCalibrationMenu{14, 21, 35, std::nullopt, true};
+constexpr ListActivation kCalibrationMenu{.step = 14, .first = 21, .last = 35, .colourFirst = true};
 
 } // namespace
 
@@ -96,13 +97,14 @@ ChannelPickPage::ChannelPickPage(const QString& name, const ChannelPickLayout& l
 
 void ChannelPickPage::Form_Activate()
 {
-    ActivateListPage({1, m_layout.firstRow, int16_t(m_layout.firstRow + 7), std::nullopt, false});
+    ActivateListPage(
+        {.step = 1, .first = m_layout.firstRow, .last = int16_t(m_layout.firstRow + 7), .colourFirst = false});
 }
 
 void ChannelPickPage::Command1_Click()
 {
     StepRowCursor(false);
-    closeDisplaySetupList(); // the language list of the display setup page, and no other list
+    closeDropMenusOf(screenNamed(QStringLiteral("frmDisplaySetupPg1"))); // the language list, and no other
 }
 
 frmManCalDetailPg1::frmManCalDetailPg1() : ChannelPickPage(QStringLiteral("frmManCalDetailPg1"), kManualPick) {}

@@ -24,12 +24,12 @@ Ctl instruction(const char* name, int left, int top, int width, int height, cons
     return label(name, left, top, width, height, text).pt(12);
 }
 
-// The three list-page activations of the walk pages 22 to 26.
-constexpr ListActivation kChoiceList{1, 23, 24, std::nullopt, true};
-constexpr ListActivation kSpanCheckList{2, 25, 29, std::nullopt, true};
-constexpr ListActivation kZeroCheckList{1, 26, 28, std::nullopt, true};
-constexpr ListActivation kSpanValveList{-3, 30, 27, std::nullopt, true};
-constexpr ListActivation kZeroValveList{-4, 31, 27, std::nullopt, true};
+// The five list-page activations of the walk pages 22 to 26.
+constexpr ListActivation kChoiceList{.step = 1, .first = 23, .last = 24, .colourFirst = true};
+constexpr ListActivation kSpanCheckList{.step = 2, .first = 25, .last = 29, .colourFirst = true};
+constexpr ListActivation kZeroCheckList{.step = 1, .first = 26, .last = 28, .colourFirst = true};
+constexpr ListActivation kSpanValveList{.step = -3, .first = 30, .last = 27, .colourFirst = true};
+constexpr ListActivation kZeroValveList{.step = -4, .first = 31, .last = 27, .colourFirst = true};
 
 // The calibration-finished page's two states.
 struct FinishedLook {
@@ -42,8 +42,10 @@ struct FinishedLook {
     int16_t step;       // from the next-calibration row to "End" (32)
 };
 constexpr std::array<FinishedLook, 2> kFinishedLooks{{
-    {FinishedState::SpanDone, true, false, "Close the span gas valve", 24, 23, 8},
-    {FinishedState::ZeroDone, false, true, "Close the zero gas valve", 23, 24, 9},
+    {.state = FinishedState::SpanDone, .check1 = true, .check2 = false, .label5 = "Close the span gas valve",
+     .nextRow = 24, .unusedRow = 23, .step = 8},
+    {.state = FinishedState::ZeroDone, .check1 = false, .check2 = true, .label5 = "Close the zero gas valve",
+     .nextRow = 23, .unusedRow = 24, .step = 9},
 }};
 constexpr int16_t kEndRow = 32;
 
@@ -184,5 +186,5 @@ void frmManCalDetailPg10::Form_Activate()
 {
     const FinishedLook& look = finishedLook(m_state);
     control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
-    ActivateListPage({look.step, look.nextRow, kEndRow, std::nullopt, true});
+    ActivateListPage({.step = look.step, .first = look.nextRow, .last = kEndRow, .colourFirst = true});
 }

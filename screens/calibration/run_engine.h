@@ -146,7 +146,7 @@ using Profile = std::array<float, 120>;
 // ramps, in order, apart, within entries 1 .. 119; an automatic end exactly when there is an
 // end point, and then a screen to show; an exit button and, where there is one, an Enter
 // button that lead to a screen.
-constexpr bool isScreenNumber(int n) { return n >= 0 && n < int(std::tuple_size_v<decltype(Module1::frmScreens)>); }
+constexpr bool isScreenNumber(int n) { return n >= 0 && n <= kLastScreenNumber; }
 
 constexpr bool isSound(const RunPlan& plan)
 {

@@ -110,23 +110,20 @@ std::optional<double> liveReading() { return ParseNumber(overviewReading(shared(
 } // namespace
 
 RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
-    : Screen(QString::fromLatin1(layout.screen), QString::number(plan.screen), 4980, 3735), m_plan(plan)
+    : Screen(QString::fromLatin1(layout.screen), QString::number(plan.screen), 4980, 3735), m_layout(layout),
+      m_plan(plan)
 {
     // The graph stands behind the page's controls.
-    whenBuilt([this, &layout] {
-        m_graph = new TrendGraph(this);
-        m_graph->setObjectName(QStringLiteral("CWGraph1"));
-        m_graph->setGeometry(look::px(layout.graph.left), look::px(layout.graph.top), look::px(layout.graphWidth),
-                             look::px(layout.graphHeight));
-        addControl(m_graph);
+    whenBuilt([this] {
+        auto* graph = new TrendGraph(this);
+        graph->setObjectName(QStringLiteral("CWGraph1"));
+        graph->setGeometry(look::px(m_layout.graph.left), look::px(m_layout.graph.top), look::px(m_layout.graphWidth),
+                           look::px(m_layout.graphHeight));
+        addControl(graph);
     });
     buildPage(*this, runPage(layout));
     auto* blink = new BlinkTimers(1, 2, BlinkTimers::Order::HideThenShow, this);
-    whenBuilt([this, &layout, blink] {
-        m_channelBox = need<TextBox>(QString::fromLatin1(layout.channelBox));
-        m_valueBox = need<TextBox>(QStringLiteral("Text1"));
-        blink->setIndicator(need<QLabel>(QStringLiteral("LbHoldTime")));
-    });
+    whenBuilt([this, blink] { blink->setIndicator(need<QLabel>(QStringLiteral("LbHoldTime"))); });
     m_tmrDelay.setTimerType(Qt::PreciseTimer);
     connect(&m_tmrDelay, &QTimer::timeout, this, &RunPage::tmrDelay_Timer);
     onClick(QStringLiteral("Command2"), [this] { Command2_Click(); });
@@ -135,14 +132,20 @@ RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
         onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
+TrendGraph* RunPage::graph() { return need<TrendGraph>(QStringLiteral("CWGraph1")); }
+
+TextBox* RunPage::channelBox() { return need<TextBox>(QString::fromLatin1(m_layout.channelBox)); }
+
+TextBox* RunPage::valueBox() { return need<TextBox>(QStringLiteral("Text1")); }
+
 void RunPage::Form_Activate()
 {
-    ensureBuilt();
     Module1& state = shared();
-    m_channelBox->setText(channelBoxText());
-    m_graph->setPlotAreaColour(0);
-    m_graph->setAxisRange(1, 0, 120);
-    m_graph->setAxisRange(2, 0, 25);
+    channelBox()->setText(channelBoxText());
+    TrendGraph* plot = graph();
+    plot->setPlotAreaColour(0);
+    plot->setAxisRange(1, 0, 120);
+    plot->setAxisRange(2, 0, 25);
     m_run.emplace(m_plan, ParseNumberSingle(overviewReading(state.intChannel)), state.sngLastCalGas);
     if (m_plan.lastCalGas)
         state.sngLastCalGas = *m_plan.lastCalGas;
@@ -155,7 +158,6 @@ void RunPage::Form_Activate()
 
 void RunPage::tmrDelay_Timer()
 {
-    ensureBuilt();
     if (!m_run || !shared().blnCalRunning || m_runNumber != g_lastRunNumber) {
         endRun();
         return;
@@ -178,8 +180,8 @@ void RunPage::tmrDelay_Timer()
         }
     }
     // The page, hidden or not, still shows and draws the point of its automatic end.
-    m_valueBox->setText(FormatDouble(point->value));
-    m_graph->appendPoints({{{point->value}, {0.0}}});
+    valueBox()->setText(FormatDouble(point->value));
+    graph()->appendPoints({{{point->value}, {0.0}}});
 }
 
 void RunPage::endRun()

@@ -23,17 +23,17 @@ public:
     void Command2_Click();         // exit button
     void tmrDelay_Timer();         // one step of the run
 
-    TrendGraph* graph() const { ensureBuilt(); return m_graph; }
+    TrendGraph* graph(); // CWGraph1
 
 private:
+    TextBox* channelBox(); // Text9 or Text5
+    TextBox* valueBox();   // Text1
     void leaveFor(const calibration::ButtonTarget& target);
     void showFromRun(Screen* target);
     void endRun();
 
+    const RunPageLayout& m_layout;
     const calibration::RunPlan& m_plan;
-    TrendGraph* m_graph = nullptr;
-    TextBox* m_channelBox = nullptr;
-    TextBox* m_valueBox = nullptr;
     QTimer m_tmrDelay;
     std::optional<calibration::Run> m_run;
     quint64 m_runNumber = 0;

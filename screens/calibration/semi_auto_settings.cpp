@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr ListActivation kSettingsList{-3, 37, 34, std::nullopt, true};
+constexpr ListActivation kSettingsList{.step = -3, .first = 37, .last = 34, .colourFirst = true};
 
 // The settings read on every activation and the value boxes they go into.
 constexpr SettingBox kSettingBoxes[] = {

@@ -16,7 +16,12 @@ constexpr EnterRule kAlarmSetupEnter[] = {
     {314, EnterDoes::ShowRow},
     {315, EnterDoes::ToggleList, {"Yes", "No"}, 0, {.index = 1}},
 };
-constexpr ListPage kAlarmSetup{{1, 312, 315, 100, true}, {true, kAlarmSetupEnter}};
+// The exception list, the one element 1 of its array.
+constexpr DropMenuPlace kAlarmSetupLists[] = {{.firstIndex = 1, .lastIndex = 1}};
+constexpr ListPage kAlarmSetup{
+    .activation = {.step = 1, .first = 312, .last = 315, .returnScreen = 100, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kAlarmSetupEnter},
+};
 
 // ---- the set-point tables (314, 315, 316) ----
 
@@ -77,6 +82,7 @@ frmAlarmSetupPg1::frmAlarmSetupPg1()
         dropMenu("cntlDropMenu1", 1, 3180, 2460, 615, 735).hidden(),
     });
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kAlarmSetupLists);
 }
 
 void frmAlarmSetupPg1::Form_Activate() { ActivateListPage(kAlarmSetup.activation); }

@@ -24,7 +24,12 @@ constexpr EnterRule kOutputSetupEnter[] = {
     {312, EnterDoes::Message, {" The output damping value may be set in this area"}},
     {313, EnterDoes::ToggleList, {"Wet", "Dry"}},
 };
-constexpr ListPage kOutputSetup{{1, 310, 313, 100, true}, {true, kOutputSetupEnter}};
+// The output mode list.
+constexpr DropMenuPlace kOutputSetupLists[] = {{.control = "cntlDropMenu1"}};
+constexpr ListPage kOutputSetup{
+    .activation = {.step = 1, .first = 310, .last = 313, .returnScreen = 100, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kOutputSetupEnter},
+};
 
 // ---- "mA-output preset" (311) ----
 
@@ -55,7 +60,10 @@ constexpr PresetRow kPresetRows[] = {
 constexpr EnterRule kPresetEnter[] = {
     {kAnyRow, EnterDoes::Message, {"Analog output hold presets are user configurable from this menu"}},
 };
-constexpr ListPage kPreset{{1, 912, 919, 102, true}, {true, kPresetEnter}};
+constexpr ListPage kPreset{
+    .activation = {.step = 1, .first = 912, .last = 919, .returnScreen = 102, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kPresetEnter},
+};
 
 // ---- the output range tables (310, 312, 313) ----
 
@@ -118,6 +126,7 @@ frmAOSetupPg1::frmAOSetupPg1() : Screen(QStringLiteral("frmAOSetupPg1"), QString
         dropMenu("cntlDropMenu1", -1, 2520, 2820, 855, 735).hidden(),
     });
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kOutputSetupLists);
 }
 
 void frmAOSetupPg1::Form_Activate() { ActivateListPage(kOutputSetup.activation); }

@@ -39,13 +39,21 @@ constexpr EnterRule kSetupEnter[] = {
     {910, EnterDoes::EnterNumber, {"% O2"}, positionOf(Setting::SpanGas)},
     {kTimingRow, EnterDoes::ShowScreen, {}, 91},
 };
-constexpr ListPage kSetup{{1, 907, kTimingRow, kSetupPage, true}, {true, kSetupEnter}};
+// The mode list, then the points list.
+constexpr DropMenuPlace kSetupLists[] = {{.control = "cntlDropMenu1"}, {.control = "cntlDropMenu2"}};
+constexpr ListPage kSetup{
+    .activation = {.step = 1, .first = 907, .last = kTimingRow, .returnScreen = kSetupPage, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kSetupEnter},
+};
 
 // Screen 91: on any row the own Enter shows the demonstration message; nothing else changes.
 constexpr EnterRule kTimingEnter[] = {
     {kAnyRow, EnterDoes::Message, {"Calibration timing data is user configurable"}},
 };
-constexpr ListPage kTiming{{1, 912, 916, kSetupPage, true}, {false, kTimingEnter}};
+constexpr ListPage kTiming{
+    .activation = {.step = 1, .first = 912, .last = 916, .returnScreen = kSetupPage, .colourFirst = true},
+    .enter = {.picksRow = false, .rules = kTimingEnter},
+};
 
 // The settings read on every activation of screen 82 and the boxes they go into.
 constexpr SettingBox kSettingBoxes[] = {
@@ -81,6 +89,7 @@ frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStr
         dropMenu("cntlDropMenu2", -1, 1560, 1440, 1455, 1335).hidden(),
     });
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kSetupLists);
 }
 
 void frmCalSetupPg1::Form_Activate()

@@ -76,16 +76,23 @@ constexpr EnterRule kDetectorEnter[] = {
     {kAnyRow, EnterDoes::ToggleList, {"PX61", "KL48T"}, 0, {.index = kSelectedRowList}},
 };
 
+// One list per row, 870 to 877 in rising order.
+constexpr DropMenuPlace kRowLists[] = {{.firstIndex = kFirstRow, .lastIndex = kLastRow}};
+
 constexpr ChannelPage kCardPower{
     .screen = "frmChnlCrdPwr", .tag = "87", .clientWidth = 4860, .title = "Channel card power",
     .titleLeft = 600, .titleWidth = 3015, .keyLeft = 3840, .boxLeft = 1380, .wideBoxLeft = 1380,
-    .hand873Left = 60, .list = {{1, kFirstRow, kLastRow, 80, true}, {true, kCardPowerEnter}},
+    .hand873Left = 60,
+    .list = {.activation = {.step = 1, .first = kFirstRow, .last = kLastRow, .returnScreen = 80, .colourFirst = true},
+             .enter = {.picksRow = true, .rules = kCardPowerEnter}},
     .cardPower = true,
 };
 constexpr ChannelPage kDetector{
     .screen = "frmBasicSetupPg2", .tag = "302", .clientWidth = 4980, .title = "Detector", .titleLeft = 1380,
     .titleWidth = 1275, .keyLeft = 3960, .boxLeft = 1380, .wideBoxLeft = 1440, .hand873Left = 0,
-    .list = {{1, kFirstRow, kLastRow, 101, true}, {true, kDetectorEnter}}, .cardPower = false,
+    .list = {.activation = {.step = 1, .first = kFirstRow, .last = kLastRow, .returnScreen = 101, .colourFirst = true},
+             .enter = {.picksRow = true, .rules = kDetectorEnter}},
+    .cardPower = false,
 };
 
 Page channelPage(const ChannelPage& twin)
@@ -122,6 +129,7 @@ frmChnlCrdPwr::frmChnlCrdPwr()
 {
     buildPage(*this, channelPage(kCardPower));
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kRowLists);
 }
 
 void frmChnlCrdPwr::Form_Activate() { ActivateListPage(kCardPower.list.activation); }
@@ -132,6 +140,7 @@ frmBasicSetupPg2::frmBasicSetupPg2()
 {
     buildPage(*this, channelPage(kDetector));
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kRowLists);
 }
 
 void frmBasicSetupPg2::Form_Activate() { ActivateListPage(kDetector.list.activation); }

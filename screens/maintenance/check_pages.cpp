@@ -19,9 +19,18 @@ constexpr EnterRule kOutputCheckEnter[] = {
 constexpr EnterRule kContactCheckEnter[] = {
     {kAnyRow, EnterDoes::Message, {"The different alarm and calibration relays", "can be turned on and off from this page"}},
 };
-constexpr ListPage kBlowBack{{1, 61, 62, std::nullopt, true}, {false, kBlowBackEnter}};
-constexpr ListPage kOutputCheck{{1, 830, 840, 80, true}, {false, kOutputCheckEnter}};
-constexpr ListPage kContactCheck{{1, 830, 833, 80, true}, {false, kContactCheckEnter}};
+constexpr ListPage kBlowBack{
+    .activation = {.step = 1, .first = 61, .last = 62, .colourFirst = true},
+    .enter = {.picksRow = false, .rules = kBlowBackEnter},
+};
+constexpr ListPage kOutputCheck{
+    .activation = {.step = 1, .first = 830, .last = 840, .returnScreen = 80, .colourFirst = true},
+    .enter = {.picksRow = false, .rules = kOutputCheckEnter},
+};
+constexpr ListPage kContactCheck{
+    .activation = {.step = 1, .first = 830, .last = 833, .returnScreen = 80, .colourFirst = true},
+    .enter = {.picksRow = false, .rules = kContactCheckEnter},
+};
 
 // A caption of the output check pages: 12 point bold, standing 60 below its hand.
 Ctl checkRow(int k, int x, int y, int captionDx, int captionWidth, const char* caption)

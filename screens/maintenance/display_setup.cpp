@@ -25,14 +25,23 @@ constexpr EnterRule kDisplaySetupEnter[] = {
     {kAutoReturnRow, EnterDoes::EnterNumber, {kAutoReturnUnits}, positionOf(Setting::AutoReturnTime)},
     {kLanguageRow, EnterDoes::ToggleList, {"English", "Japanese"}, 0, {.control = ListControl::StaysShown}},
 };
-constexpr ListPage kDisplaySetup{{1, kTrendGraphRow, kLanguageRow, kDisplaySetupPage, true}, {true, kDisplaySetupEnter}};
+// The language list: closing leaves its control shown; the Back key closes it too, on any screen.
+constexpr DropMenuPlace kDisplaySetupLists[] = {{.closing = ListControl::StaysShown, .closedByBack = true}};
+constexpr ListPage kDisplaySetup{
+    .activation =
+        {.step = 1, .first = kTrendGraphRow, .last = kLanguageRow, .returnScreen = kDisplaySetupPage, .colourFirst = true},
+    .enter = {.picksRow = true, .rules = kDisplaySetupEnter},
+};
 
 // Screen 92: no return screen, so intReturnScreen keeps the display setup page's number; on any
 // row the own Enter shows the demonstration message and nothing else changes.
 constexpr EnterRule kTrendGraphEnter[] = {
     {kAnyRow, EnterDoes::Message, {"The trend plot screen may be configured from this display"}},
 };
-constexpr ListPage kTrendGraph{{1, 821, 823, std::nullopt, true}, {false, kTrendGraphEnter}};
+constexpr ListPage kTrendGraph{
+    .activation = {.step = 1, .first = 821, .last = 823, .colourFirst = true},
+    .enter = {.picksRow = false, .rules = kTrendGraphEnter},
+};
 
 // A value or unit box of the display pages: 12 pt bold.
 Ctl valueBox(const char* name, int left, int top, int width, const char* text)
@@ -63,6 +72,7 @@ frmDisplaySetupPg1::frmDisplaySetupPg1()
         dropMenu("cntlDropMenu1", -1, 2100, 2520, 1455, 1095), // shown from the start, never hidden
     });
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
+    giveDropMenus(*this, kDisplaySetupLists);
 }
 
 void frmDisplaySetupPg1::Form_Activate()

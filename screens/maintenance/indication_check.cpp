@@ -10,7 +10,10 @@ namespace {
 constexpr EnterRule kIndicationCheckEnter[] = {
     {kAnyRow, EnterDoes::Message, {"Detector indication check may be activated from this screen"}},
 };
-constexpr ListPage kIndicationCheck{{1, 41, 42, std::nullopt, true}, {false, kIndicationCheckEnter}};
+constexpr ListPage kIndicationCheck{
+    .activation = {.step = 1, .first = 41, .last = 42, .colourFirst = true},
+    .enter = {.picksRow = false, .rules = kIndicationCheckEnter},
+};
 
 } // namespace
 

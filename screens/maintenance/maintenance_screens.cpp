@@ -12,7 +12,8 @@
 
 namespace {
 
-// Each menu's pages follow it.
+// Each menu's pages follow it. The Down key closes the drop menus of the pages in this order
+// (81, 82, 87, 302, 102, 103), as the pages give them when they are made.
 const ScreenRow kScreens[] = {
     {{11}, "frmMaint_main", made<frmMaint_main>},
     {{40}, "frmIndChk_main", made<frmIndChk_main>},

@@ -10,10 +10,10 @@ namespace {
 constexpr uint32_t LightGrey = 0x00E0E0E0;
 
 // The menus' activations: step, first row, last row, return screen, first caption orange.
-constexpr ListActivation kMaintenanceMenu{20, 20, 100, std::nullopt, true};
-constexpr ListActivation kExecutionMenu{1, 81, 87, std::nullopt, true};
-constexpr ListActivation kCommissioningMenu{1, 101, 105, std::nullopt, true};
-constexpr ListActivation kBasicSetupMenu{1, 302, 303, std::nullopt, true};
+constexpr ListActivation kMaintenanceMenu{.step = 20, .first = 20, .last = 100, .colourFirst = true};
+constexpr ListActivation kExecutionMenu{.step = 1, .first = 81, .last = 87, .colourFirst = true};
+constexpr ListActivation kCommissioningMenu{.step = 1, .first = 101, .last = 105, .colourFirst = true};
+constexpr ListActivation kBasicSetupMenu{.step = 1, .first = 302, .last = 303, .colourFirst = true};
 
 } // namespace
 

@@ -45,9 +45,11 @@ constexpr EnterRule kIndicationTimingEnter[] = {
 constexpr EnterRule kBlowBackTimingEnter[] = {
     {kAnyRow, EnterDoes::Message, {"Blow back timing data is user configurable"}},
 };
-constexpr ListActivation kTimingList{1, 830, 835, 80, true};
-constexpr ListPage kIndicationTimingPage{kTimingList, {false, kIndicationTimingEnter}};
-constexpr ListPage kBlowBackTimingPage{kTimingList, {false, kBlowBackTimingEnter}};
+constexpr ListActivation kTimingList{.step = 1, .first = 830, .last = 835, .returnScreen = 80, .colourFirst = true};
+constexpr ListPage kIndicationTimingPage{.activation = kTimingList,
+                                         .enter = {.picksRow = false, .rules = kIndicationTimingEnter}};
+constexpr ListPage kBlowBackTimingPage{.activation = kTimingList,
+                                       .enter = {.picksRow = false, .rules = kBlowBackTimingEnter}};
 
 Page timingPage(const TimingPage& twin)
 {

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint32_t Cyan = 0x00FFFF00;
-constexpr uint32_t Face = 0x00C00000; // the magnifier of the single-channel screen
-
 // main_screen_view1, 4920 x 3780. The navy Frame1 leaves a 15-twip strip of the form colour
 // along the bottom. Label6 comes before the Tag box so that the box stands in front of it.
 Page singleChannelPage()
@@ -36,9 +33,9 @@ Page singleChannelPage()
         textBox("AVG_C", 2340, 3120, 615, 285).maxLen(kReadingBoxLength),
         label("Label9", 2940, 3180, 495, 255, "% O2"),
         textBox("Text18", 720, 3480, 975, 255, "Warmup").centred().backColour(look::Orange),
-        button("Command1", 60, 3480, 495, 255, "Quit ").backColour(Cyan),
+        button("Command1", 60, 3480, 495, 255, "Quit ").backColour(look::Cyan),
         key("cmdGraph", 3900, 60),
-        ownButton("Inspection_menu", 3900, 1020, "picMagnifier", 975, 900).backColour(Face),
+        ownButton("Inspection_menu", 3900, 1020, "picMagnifier", 975, 900).backColour(look::Blue),
         ownButton("Error", 3900, 1920, "picAlarmX", 975, 900),
         key("cmdMaint_menu", 3900, 2820),
     };
@@ -144,13 +141,13 @@ main_screen_view1::main_screen_view1() : Screen(QStringLiteral("main_screen_view
     whenBuilt([this] {
         auto* quit = need(QStringLiteral("Command1"));
         QPalette face = quit->palette();
-        face.setColor(QPalette::Button, look::colour(Cyan));
+        face.setColor(QPalette::Button, look::colour(look::Cyan));
         face.setColor(QPalette::ButtonText, look::colour(look::Black));
         quit->setPalette(face);
 
-        m_cntlGetNum1 = new cntlGetNum(this);
-        addControl(m_cntlGetNum1);
-        connect(m_cntlGetNum1, &cntlGetNum::newCycle, this, &showCycle);
+        auto* simulation = new cntlGetNum(this);
+        addControl(simulation);
+        connect(simulation, &cntlGetNum::newCycle, this, &showCycle);
         m_blink->setIndicator(control(QStringLiteral("Error")));
     });
 
@@ -160,7 +157,9 @@ main_screen_view1::main_screen_view1() : Screen(QStringLiteral("main_screen_view
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void main_screen_view1::Form_Activate() { m_cntlGetNum1->setBlnGetNum(true); }
+cntlGetNum* main_screen_view1::cntlGetNum1() { return need<cntlGetNum>(QStringLiteral("cntlGetNum1")); }
+
+void main_screen_view1::Form_Activate() { cntlGetNum1()->setBlnGetNum(true); }
 
 void main_screen_view1::Single_channel_Click()
 {

@@ -22,7 +22,7 @@ public:
     void Command1_Click();
 
 private:
-    cntlGetNum* m_cntlGetNum1;
+    cntlGetNum* cntlGetNum1(); // the reading simulation, made with the page
     BlinkTimers* m_blink; // Timer1 hides Error every 2 units, Timer2 shows it every unit
 };
 

@@ -29,7 +29,8 @@ Chart chart1()
 {
     constexpr uint32_t pens[8] = {0x00CCFFFF, 0x00FF00FF, 0x0000FFFF, 0x00FFFF00,
                                   0x00800080, 0x00000080, 0x00808000, 0x00FF0000};
-    Chart chart{QRectF(QPointF(79, 26), QPointF(831, 571)), QRectF(), 25, 5, kTimes, true, true, {}};
+    Chart chart{.plotArea = QRectF(QPointF(79, 26), QPointF(831, 571)), .chartArea = QRectF(), .valueMax = 25,
+                .valueStep = 5, .categories = kTimes, .plotFilled = true, .plotBorder = true, .series = {}};
     for (size_t probe = 0; probe < kSheet1.size(); ++probe)
         chart.series.push_back({std::vector<double>(kSheet1[probe].begin(), kSheet1[probe].end()), pens[probe]});
     return chart;
@@ -38,8 +39,9 @@ Chart chart1()
 Chart chart2()
 {
     constexpr uint32_t pens[4] = {0x00FFFFFF, 0x00FF00FF, 0x0000FFFF, 0x00FFFF00};
-    Chart chart{QRectF(QPointF(36, 24), QPointF(897, 578)), QRectF(QPointF(5, 5), QPointF(906, 619)), 20, 2,
-                kTimes - 1, true, false, {}};
+    Chart chart{.plotArea = QRectF(QPointF(36, 24), QPointF(897, 578)),
+                .chartArea = QRectF(QPointF(5, 5), QPointF(906, 619)), .valueMax = 20, .valueStep = 2,
+                .categories = kTimes - 1, .plotFilled = true, .plotBorder = false, .series = {}};
     std::vector<double> sum(kTimes - 1, 0.0);
     for (size_t i = 0; i < 4; ++i) {
         const ProbeRow& row = kSheet1[4 + i]; // probes 5 to 8
@@ -69,7 +71,7 @@ void TrendChart::mouseReleaseEvent(QMouseEvent* event)
 void TrendChart::paintEvent(QPaintEvent*)
 {
     // The picture is stretched to the chart area; pens stay one pixel, labels keep their shape.
-    const double sx = width() / 911.0, sy = height() / 623.0;
+    const double sx = width() / trend::kPictureWidth, sy = height() / trend::kPictureHeight;
     auto at = [&](double x, double y) { return QPointF(x * sx, y * sy); };
     const trend::Chart& c = m_chart;
     const QRectF plot(at(c.plotArea.left(), c.plotArea.top()), at(c.plotArea.right(), c.plotArea.bottom()));

@@ -1,6 +1,6 @@
 #pragma once
 // The stored trend charts of the two trend screens, drawn from the workbook's data table in
-// the stored picture's own coordinates (911 x 623 units) and fitted into the chart area.
+// the stored picture's own coordinates and fitted into the chart area.
 #include <QRectF>
 #include <QWidget>
 #include <array>
@@ -9,6 +9,10 @@
 #include <vector>
 
 namespace trend {
+
+// The stored picture's own coordinates: 911 x 623 units.
+constexpr double kPictureWidth = 911.0;
+constexpr double kPictureHeight = 623.0;
 
 // "Sheet1": the oxygen values in per cent of probes 1 to 8 at 1:00 to 2:00, every 5 minutes.
 constexpr int kTimes = 13;

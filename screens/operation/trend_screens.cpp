@@ -2,6 +2,7 @@
 
 #include "list_pages.h"
 #include "page_builder.h"
+#include "screen.h"
 #include "trend_chart.h"
 #include "ui.h"
 #include "widgets.h"
@@ -17,7 +18,10 @@ constexpr EnterRule kGraphChannelsEnter[] = {
      .texts = {" The plot lines for individual detectors", "may be turned on and off with this key"},
      .closing = "This function is not available on this demo"},
 };
-constexpr ListPage kGraphChannels{{1, 1200, 1210, std::nullopt, false}, {false, kGraphChannelsEnter}};
+constexpr ListPage kGraphChannels{
+    .activation = {.step = 1, .first = 1200, .last = 1210, .colourFirst = false},
+    .enter = {.picksRow = false, .rules = kGraphChannelsEnter},
+};
 
 struct LegendSquare {
     const char* caption;
@@ -129,7 +133,8 @@ void frmGraphSelect_main::Form_Activate() { ActivateListPage(kGraphChannels.acti
 void frmGraphSelect_main::Command2_Click()
 {
     StepRowCursor(false);
-    closeSetupLists();
+    closeDropMenusOf(screenNamed(QStringLiteral("frmDisplaySetupPg1")));
+    closeDropMenusOf(screenNamed(QStringLiteral("frmCalSetupPg1")));
 }
 
 void frmGraphSelect_main::Command1_Click() { runOwnEnter(*this, kGraphChannels.enter); }

@@ -31,7 +31,7 @@ void clickOn(QWidget* widget);
 void failLookup(const Screen* screen, const QString& name, int index, const QWidget* found, const char* type,
                 std::source_location at);
 template <typename T = QWidget>
-T* control(const Screen* screen, const QString& name, int index = -1,
+T* control(Screen* screen, const QString& name, int index = -1,
            std::source_location at = std::source_location::current())
 {
     QWidget* widget = screen ? screen->control(name, index) : nullptr;
