@@ -167,15 +167,16 @@ private slots:
     void reactivationAfterATourWindow();
     void leavingAndComingBack_data();
     void leavingAndComingBack();
-    void downClosesEveryDropMenu();
+    void downClosesDropMenus_data();
+    void downClosesDropMenus();
     void channelPickEnter_data();
     void channelPickEnter();
 };
 
 void TestKeys::initTestCase() { support::startProgram(); }
 
-// Setting SetMenu writes and shows or hides rows 0 .. intMenuCount - 1 only; a row typed into
-// keeps its text until SetMenu next writes it. Reading SetMenu gives False.
+// Setting SetMenu writes and shows or hides rows 0 .. intMenuCount - 1 only, and never the
+// control itself; a row typed into keeps its text until SetMenu next writes it.
 void TestKeys::dropMenuWritesOnlyTheCountedRows()
 {
     DropMenu* menu = menuOn("frmChnlCrdPwr", "cntlDropMenu1", 870);
@@ -199,7 +200,7 @@ void TestKeys::dropMenuWritesOnlyTheCountedRows()
     QCOMPARE(menu->row(2)->text(), QStringLiteral("typed"));
     SetMenu(menu, true);
     QCOMPARE(rowsShown(menu), QList<bool>({true, true, true, false, false, false}));
-    QCOMPARE(menu->SetMenu(), false);
+    QVERIFY(menu->isHidden()); // the rows only: the control stays as it was
     menu->row(2)->hide();
     SetMenu(menu, false);
 }
@@ -486,15 +487,39 @@ void TestKeys::leavingAndComingBack()
     support::settle();
 }
 
-// Down on any page clears blnMenuOpen and closes the lists of all six list pages, also lists
-// opened on other pages; the display-setup control stays visible with its rows hidden.
-void TestKeys::downClosesEveryDropMenu()
+// The lists a down press closes, with every list of the program open: the Down key on any page
+// clears blnMenuOpen and closes the lists of all six list pages, also lists opened on other
+// pages; the own down buttons of the graph channel page and of the channel pick pages close
+// only the lists they name and keep blnMenuOpen. The display-setup control stays visible with
+// its rows hidden; a closed calibration setup list is hidden; every other list stays open.
+void TestKeys::downClosesDropMenus_data()
 {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("cursor"); // the row selected after the press
+    QTest::addColumn<int>("closing"); // how many lists of the closing order below it closes
+    QTest::addColumn<bool>("menuOpen");
+
+    QTest::newRow("Down key") << 40 << "cmdDownArrow21" << 42 << 21 << false;
+    QTest::newRow("own down of the graph channel page") << 12 << "Command2" << 1201 << 3 << true;
+    QTest::newRow("own down of the manual channel pick") << 21 << "Command1" << 212 << 1 << true;
+    QTest::newRow("own down of the semi-automatic channel pick") << 35 << "Command1" << 352 << 1 << true;
+}
+
+void TestKeys::downClosesDropMenus()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, button);
+    QFETCH(int, cursor);
+    QFETCH(int, closing);
+    QFETCH(bool, menuOpen);
+
     struct Place {
         const char* screen;
         const char* control;
         int index;
     };
+    // The display-setup list and the two calibration setup lists first.
     QList<Place> places{{"frmDisplaySetupPg1", "cntlDropMenu1", -1}, {"frmCalSetupPg1", "cntlDropMenu1", -1},
                         {"frmCalSetupPg1", "cntlDropMenu2", -1},     {"frmAOSetupPg1", "cntlDropMenu1", -1},
                         {"frmAlarmSetupPg1", "cntlDropMenu1", 1}};
@@ -511,16 +536,21 @@ void TestKeys::downClosesEveryDropMenu()
     }
     shared().blnMenuOpen = true;
 
-    ShowScreen(40);
+    ShowScreen(screen);
     support::settle();
-    support::click(QStringLiteral("cmdDownArrow21"));
-    QCOMPARE(shared().intRowCursor, int16_t(42));
-    QVERIFY(!shared().blnMenuOpen);
+    support::click(button);
+    QCOMPARE(shared().intRowCursor, int16_t(cursor));
+    QCOMPARE(shared().blnMenuOpen, menuOpen);
+    const QList<bool> closed(6, false), open{true, true, true, false, false, false};
     for (int i = 0; i < menus.size(); ++i) {
         const QString where = QStringLiteral("%1 %2(%3)").arg(places[i].screen, places[i].control).arg(places[i].index);
-        QVERIFY2(rowsShown(menus[i]) == QList<bool>({false, false, false, false, false, false}), qPrintable(where));
-        QVERIFY2(menus[i]->isHidden() == (i != 0), qPrintable(where));
+        const bool shut = i < closing;
+        QVERIFY2(rowsShown(menus[i]) == (shut ? closed : open), qPrintable(where + (shut ? " left open" : " closed")));
+        QVERIFY2(menus[i]->isHidden() == (shut && i != 0), qPrintable(where));
     }
+    for (DropMenu* menu : menus) // as the next test finds them
+        SetMenu(menu, false);
+    shared().blnMenuOpen = false;
     switchToScreen(at(0));
     support::settle();
 }
