@@ -460,9 +460,19 @@ void TestCalibration::runDrawsAtTheStepRhythm()
     clock.start();
     ShowScreen(32);
     support::settle();
-    QCOMPARE(points(32), before + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(points(32) >= before + 11, 5000);
-    QVERIFY2(clock.elapsed() >= 10 * kStepMs - 5, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(points(32) >= before + 1);
+    // Point n comes (n - 1) steps after the activation and never earlier; a busy machine may
+    // make it later.
+    QString early;
+    while (points(32) < before + 11 && clock.elapsed() < 10000) {
+        QTest::qWait(2);
+        const qsizetype drawn = points(32) - before;
+        const qint64 now = clock.elapsed();
+        if (early.isEmpty() && (drawn - 1) * kStepMs > now)
+            early = QStringLiteral("%1 points drawn %2 ms after the activation").arg(drawn).arg(now);
+    }
+    QVERIFY2(points(32) >= before + 11, "the run does not go on by itself");
+    QVERIFY2(early.isEmpty(), qPrintable(early));
 
     support::click(QStringLiteral("Command1"));
     QCOMPARE(activeScreen(), at(22));
