@@ -13,7 +13,6 @@
 #include "ui.h"
 #include "widgets.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -17,6 +17,9 @@ namespace {
 
 constexpr uint32_t Grey = 0x00C0C0C0;
 
+// The colours of the panel as its tables give them, for what the user sees.
+const QColor kOrange(255, 128, 0), kWhite(255, 255, 255), kNavy(0, 0, 128), kCyan(0, 255, 255), kBlue(0, 0, 192);
+
 Screen* at(int number) { return support::screenAt(number); }
 
 // A screen with a given Tag that carries the named key controls at the key column.
@@ -92,10 +95,10 @@ QStringList rowMarks(const Screen* page, const QList<int>& keys)
             mark += hand->isVisibleTo(page) ? QStringLiteral(" hand") : QStringLiteral(" diamond");
         if (const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k)) {
             const QColor colour = caption->palette().color(QPalette::WindowText);
-            mark += colour == look::colour(look::Orange) ? QStringLiteral(" orange")
-                    : colour == look::colour(look::White) ? QStringLiteral(" white")
-                    : colour == look::colour(Grey)        ? QStringLiteral(" grey")
-                                                          : QStringLiteral(" ") + colour.name();
+            mark += colour == kOrange              ? QStringLiteral(" orange")
+                    : colour == kWhite             ? QStringLiteral(" white")
+                    : colour == look::colour(Grey) ? QStringLiteral(" grey")
+                                                   : QStringLiteral(" ") + colour.name();
         }
         marks << mark;
     }
@@ -233,10 +236,10 @@ void TestKeys::dropMenuToggle()
     QCOMPARE(rowsShown(output), QList<bool>({true, true, false, false, false, false}));
     QCOMPARE(output->row(0)->text(), QStringLiteral("4-20mA"));
     QCOMPARE(output->row(1)->text(), QStringLiteral("0-20mA"));
-    QCOMPARE(output->row(0)->palette().color(QPalette::Base), look::colour(0x00FFFF00));
-    QCOMPARE(output->row(0)->palette().color(QPalette::Text), look::colour(0x00C00000));
-    QCOMPARE(output->row(1)->palette().color(QPalette::Base), look::colour(look::Navy));
-    QCOMPARE(output->row(1)->palette().color(QPalette::Text), look::colour(look::White));
+    QCOMPARE(output->row(0)->palette().color(QPalette::Base), kCyan);
+    QCOMPARE(output->row(0)->palette().color(QPalette::Text), kBlue);
+    QCOMPARE(output->row(1)->palette().color(QPalette::Base), kNavy);
+    QCOMPARE(output->row(1)->palette().color(QPalette::Text), kWhite);
     QCOMPARE(output->SetMenu(), false);
 
     ToggleDropMenu(output, {});
