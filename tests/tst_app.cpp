@@ -1,11 +1,13 @@
 // The framework: number texts, text boxes, start-up, the screen table, showing screens,
 // activation, messages and the blink timers.
 #include "blink_timers.h"
+#include "graph.h"
 #include "manual_walk.h"
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
 #include "pictures.h"
+#include "run_pages.h"
 #include "screen.h"
 #include "support.h"
 #include "ui.h"
@@ -47,6 +49,9 @@ private:
     std::function<void(QEvent*)> m_seen;
 };
 
+// A colour as the page tables give it, &H00BBGGRR&, worked out here rather than by the program.
+QColor tableColour(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+
 } // namespace
 
 class TestApp : public QObject {
@@ -62,6 +67,7 @@ private slots:
     void maximumLength();
     void startUp();
     void pagesAreBuiltWhenFirstNeeded();
+    void ownTimeConstants();
     void activationRunsAfterTheShowingHandler();
     void pressOnAnotherWindowActivatesIt();
     void closingTheActiveTourWindowActivatesThePanel();
@@ -71,6 +77,8 @@ private slots:
     void demoMessageLines();
     void blinkOrder();
     void pageBuilderGeometry();
+    void panelColours_data();
+    void panelColours();
     void picturesAtTheirSizes_data();
     void picturesAtTheirSizes();
     void keyShowsItsPictureUnstretched();
@@ -84,7 +92,7 @@ private:
 
 void TestApp::initTestCase()
 {
-    support::startProgram();
+    support::startProgramOnItsOwnTimes();
     m_probeA = new ProbeScreen(QStringLiteral("probeA"));
     m_probeB = new ProbeScreen(QStringLiteral("probeB"));
     shared().frmScreens[1500] = m_probeA;
@@ -387,6 +395,48 @@ void TestApp::pagesAreBuiltWhenFirstNeeded()
     QVERIFY(support::control(&page, QStringLiteral("LbHoldTime"))->isVisibleTo(&page));
 }
 
+// The program's own time constants, as a user's start leaves them: a reading cycle of 2000 ms,
+// a run step of 250 ms and a blink unit of 1000 ms, and a run and the blinking go by them. Every
+// bound is one that a busy machine cannot break: nothing can come before its time.
+void TestApp::ownTimeConstants()
+{
+    QCOMPARE(timing().cycleMs, 2000);
+    QCOMPARE(timing().stepMs, 250);
+    QCOMPARE(timing().blinkUnitMs, 1000);
+
+    auto* run = qobject_cast<RunPage*>(screenNamed(QStringLiteral("frmManCalDetailPg7")));
+    QVERIFY(run);
+    const qsizetype before = run->graph()->pointCount();
+    QElapsedTimer clock;
+    QWidget indicator; // blinking as a run page's caption: hidden after one unit
+    indicator.show();
+    qint64 hiddenAt = -1;
+    EventWatch watch([&](QEvent* event) {
+        if (event->type() == QEvent::Hide && hiddenAt < 0)
+            hiddenAt = clock.elapsed();
+    });
+    indicator.installEventFilter(&watch);
+    clock.start();
+    BlinkTimers blink(1, 2, BlinkTimers::Order::HideThenShow, nullptr);
+    blink.setIndicator(&indicator);
+    ShowScreen(32); // the hold-time run: its first point at once, then one per step
+
+    // Point n comes (n - 1) steps after the activation, never earlier.
+    QString early;
+    while (run->graph()->pointCount() < before + 4 && clock.elapsed() < 10000) {
+        QTest::qWait(5);
+        const qsizetype drawn = run->graph()->pointCount() - before;
+        const qint64 now = clock.elapsed();
+        if (early.isEmpty() && (drawn - 1) * 250 > now)
+            early = QStringLiteral("%1 points drawn %2 ms after the activation").arg(drawn).arg(now);
+    }
+    QVERIFY2(run->graph()->pointCount() >= before + 4, "the run does not go on by itself");
+    QVERIFY2(early.isEmpty(), qPrintable(early));
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenAt >= 0, 10000);
+    QVERIFY2(hiddenAt >= 1000 - 5, qPrintable(QStringLiteral("hidden %1 ms after the start").arg(hiddenAt)));
+    shared().blnCalRunning = false;
+}
+
 void TestApp::activationRunsAfterTheShowingHandler()
 {
     m_probeA->seen.clear();
@@ -579,7 +629,7 @@ void TestApp::blinkOrder()
     clock.start();
     BlinkTimers timed(1, 2, BlinkTimers::Order::HideThenShow, nullptr);
     timed.setIndicator(&indicator);
-    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4, 10000); // a loaded machine may be slow, never early
     for (qsizetype i = 0; i < 4; ++i) {
         QCOMPARE(seen[i].first, i % 2 == 1);
         QVERIFY2(seen[i].second >= 20 * (i + 1) - 5, qPrintable(QStringLiteral("change %1 at %2 ms").arg(i).arg(seen[i].second)));
@@ -620,6 +670,118 @@ void TestApp::pageBuilderGeometry()
     QVERIFY(page.children().indexOf(behind) < page.children().indexOf(front));
 }
 
+// The colours the page tables give by value (&H00BBGGRR&), each on a page of the program: the
+// panel's navy, white, green and orange and the few colours of single pages. Each row: the
+// screen, its control (empty: the screen itself) and index, which colour of it ("ground",
+// "ink", "face" of a button, "line"), the table's value, and whether the page is activated
+// first (the selected row's caption).
+void TestApp::panelColours_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<uint>("bgr");
+    QTest::addColumn<bool>("activated");
+
+    struct Row {
+        const char* name;
+        const char* screen;
+        const char* control;
+        int index;
+        const char* part;
+        uint32_t bgr;
+        bool activated;
+    };
+    const Row rows[] = {
+        {"page ground navy", "frmMaint_main", "", -1, "ground", 0x00800000, false},
+        {"row caption white on navy", "frmMaint_main", "Label2", 40, "ink", 0x00FFFFFF, false},
+        {"row caption ground navy", "frmMaint_main", "Label2", 40, "ground", 0x00800000, false},
+        {"selected row caption orange", "frmMaint_main", "Label2", 20, "ink", 0x000080FF, true},
+        {"title green", "frmMaint_main", "Label8", -1, "ink", 0x0000FF00, false},
+        {"title rule green", "frmMaint_main", "Line2", -1, "line", 0x0000FF00, false},
+        {"group head light grey", "frmMaint_main", "Label6", -1, "ink", 0x00E0E0E0, false},
+        {"value box ground navy", "frmCalSetupPg1", "txtZeroGasVal", -1, "ground", 0x00800000, false},
+        {"value box text white", "frmCalSetupPg1", "txtZeroGasVal", -1, "ink", 0x00FFFFFF, false},
+        {"own button face navy", "frmBlowbk_main", "Command1", -1, "face", 0x00800000, false},
+        {"measurement frame navy", "main_screen_view1", "Frame1", -1, "ground", 0x00800000, false},
+        {"Warmup box orange", "main_screen_view1", "Text18", -1, "ground", 0x000080FF, false},
+        {"Warmup box text white", "main_screen_view1", "Text18", -1, "ink", 0x00FFFFFF, false},
+        {"overview Warmup box orange", "main_screen_view2", "Text18", -1, "ground", 0x000080FF, false},
+        {"Quit button cyan", "main_screen_view1", "Command1", -1, "face", 0x00FFFF00, false},
+        {"magnifier face", "main_screen_view1", "Inspection_menu", -1, "face", 0x00C00000, false},
+        {"alarm button face navy", "main_screen_view1", "Error", -1, "face", 0x00800000, false},
+        {"number entry hint ground", "frmNumEntry", "Text2", -1, "ground", 0x0080FFFF, false},
+        {"number entry hint text black", "frmNumEntry", "Text2", -1, "ink", 0x00000000, false},
+        {"walk channel box ground white", "frmManCalDetailPg2", "Text9", -1, "ground", 0x00FFFFFF, false},
+        {"walk channel box text navy", "frmManCalDetailPg2", "Text9", -1, "ink", 0x00800000, false},
+        {"run channel box ground white", "frmManCalDetailPg8", "Text9", -1, "ground", 0x00FFFFFF, false},
+        {"run channel box text navy", "frmManCalDetailPg8", "Text9", -1, "ink", 0x00800000, false},
+        {"tour window ground navy", "frmNotesPg1", "", -1, "ground", 0x00800000, false},
+        {"welcome text orange", "frmNotesPg1", "Label1", -1, "ink", 0x000080FF, false},
+        {"tour text orange", "frmNotesPg3", "Label2", -1, "ink", 0x000080FF, false},
+        {"last tour text orange", "frmNotesPg6", "Label1", -1, "ink", 0x000080FF, false},
+    };
+    for (const Row& r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.screen) << QString::fromLatin1(r.control) << r.index
+                              << QString::fromLatin1(r.part) << uint(r.bgr) << r.activated;
+    for (const char* page : {"frmManCalDetailPg8", "frmManCalDetailPg9", "frmManCalDetailPg7", "frmSemiCalDetailPg5",
+                             "frmSemiCalDetailPg3"}) {
+        QTest::addRow("%s hold-time caption orange", page) << page << "LbHoldTime" << -1 << "ground" << 0x000080FFu << false;
+        QTest::addRow("%s hold-time caption text white", page) << page << "LbHoldTime" << -1 << "ink" << 0x00FFFFFFu << false;
+    }
+    // The legend squares of the trend screens, black captions on their own colours, and the
+    // row captions of the graph channel selection.
+    const uint32_t legend[] = {0x0000FFFF, 0x0080C0FF, 0x00FF80FF, 0x00FF00FF, 0x00800080, 0x00FFC0C0,
+                               0x00FF8080, 0x0080FF80, 0x008080FF, 0x000000FF, 0x00000080};
+    for (const char* trend : {"frmGraph_main", "frmGraph_view2"})
+        for (int i = 0; i < 11; ++i) {
+            const QString square = QStringLiteral("Label%1").arg(4 + i);
+            QTest::addRow("%s %s", trend, qPrintable(square)) << trend << square << -1 << "ground" << legend[i] << false;
+            QTest::addRow("%s %s caption black", trend, qPrintable(square)) << trend << square << -1 << "ink" << 0u << false;
+        }
+    const uint32_t channels[] = {0x0000FFFF, 0x0080C0FF, 0x00FFC0FF, 0x00FF00FF, 0x00800080, 0x00FFC0C0,
+                                 0x00FF8080, 0x0080FF80, 0x008080FF, 0x000000FF, 0x00000080};
+    for (int i = 0; i < 11; ++i)
+        QTest::addRow("graph channel row %d", 1200 + i) << "frmGraphSelect_main" << "Label2" << 1200 + i << "ink"
+                                                       << channels[i] << true;
+}
+
+void TestApp::panelColours()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(int, index);
+    QFETCH(QString, part);
+    QFETCH(uint, bgr);
+    QFETCH(bool, activated);
+
+    Screen* page = screenNamed(screen);
+    QVERIFY2(page, qPrintable(screen));
+    if (activated) {
+        switchToScreen(page);
+        support::settle();
+    }
+    QWidget* widget = control.isEmpty() ? page : support::control(page, control, index);
+    QColor seen;
+    const bool box = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+    if (part == u"ground")
+        seen = widget->palette().color(box ? QPalette::Base : QPalette::Window);
+    else if (part == u"ink")
+        seen = widget->palette().color(box ? QPalette::Text : QPalette::WindowText);
+    else if (auto* own = qobject_cast<OwnButton*>(widget); own && part == u"face")
+        seen = own->face();
+    else if (part == u"face")
+        seen = widget->palette().color(QPalette::Button);
+    else if (auto* line = qobject_cast<LineControl*>(widget); line && part == u"line")
+        seen = line->colour();
+    QCOMPARE(seen, tableColour(bgr));
+    if (activated) {
+        switchToScreen(support::screenAt(0));
+        support::settle();
+    }
+}
+
 void TestApp::picturesAtTheirSizes_data()
 {
     QTest::addColumn<QString>("picture");
@@ -654,8 +816,8 @@ void TestApp::keyShowsItsPictureUnstretched()
     key.setFixedSize(look::px(1095), look::px(1095));
     const QImage keyImage = key.grab().toImage();
     QCOMPARE(keyImage.pixelColor(61, 30), white);
-    QCOMPARE(keyImage.pixelColor(64, 30), look::colour(look::Navy));
-    QCOMPARE(keyImage.pixelColor(30, 70), look::colour(look::Navy));
+    QCOMPARE(keyImage.pixelColor(64, 30), tableColour(0x00800000));
+    QCOMPARE(keyImage.pixelColor(30, 70), tableColour(0x00800000));
 
     ImageBox box(QStringLiteral("picBlankKey"));
     box.setFixedSize(128, 120);

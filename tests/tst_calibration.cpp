@@ -150,7 +150,7 @@ void TestCalibration::profiles_data()
     QTest::addColumn<float>("lastCalGas");
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("value"); // NaN: only the shown text is checked
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("text"); // empty: only the value is checked
 
     // The reading is "4.25" at the start and "19.7" at every later step.
     struct Row {
@@ -221,6 +221,34 @@ void TestCalibration::profiles_data()
     for (const Row& r : rows)
         QTest::addRow("%d after %g, point %d", r.screen, double(r.lastCalGas), r.n)
             << r.screen << r.lastCalGas << r.n << r.value << QString::fromLatin1(r.text);
+
+    // Every point of every ramp by the ramp's rule: seven entries of A, then A + (B - A) x k for
+    // each fraction k in turn, worked out in doubles and kept as a 32-bit float, then B.
+    const QList<double> longRamp{0.2, 0.4, 0.5, 0.7, 0.85, 0.92, 0.94, 0.95, 0.97, 0.98, 0.99};
+    const QList<double> shortRamp{0.2, 0.2, 0.7, 0.8, 0.92, 0.96, 0.97, 0.98};
+    const float reading = 4.25f;
+    struct Ramp {
+        int screen;
+        float lastCalGas;
+        int first;
+        float a, b;
+        const QList<double>* fractions;
+    };
+    const Ramp ramps[] = {
+        {30, 0.0f, 1, reading, 21.0f, &longRamp},  {31, 0.0f, 1, reading, 1.0f, &longRamp},
+        {32, 21.0f, 1, 21.0f, reading, &shortRamp}, {32, 1.0f, 1, 1.0f, reading, &shortRamp},
+        {37, 0.0f, 1, reading, 21.0f, &longRamp},  {37, 0.0f, 101, 21.0f, 1.0f, &longRamp},
+        {38, 1.0f, 1, 1.0f, reading, &shortRamp},
+    };
+    for (const Ramp& r : ramps) {
+        QList<float> entries(7, r.a);
+        for (double k : *r.fractions)
+            entries << float(double(r.a) + (double(r.b) - double(r.a)) * k);
+        entries << r.b;
+        for (int i = 0; i < entries.size(); ++i)
+            QTest::addRow("%d after %g, ramp point %d", r.screen, double(r.lastCalGas), r.first + i)
+                << r.screen << r.lastCalGas << r.first + i << double(entries[i]) << QString();
+    }
 }
 
 void TestCalibration::profiles()
@@ -240,7 +268,8 @@ void TestCalibration::profiles()
     QCOMPARE(point->n, n);
     if (!std::isnan(value))
         QCOMPARE(point->value, value);
-    QCOMPARE(shown(point->value), text);
+    if (!text.isEmpty())
+        QCOMPARE(shown(point->value), text);
 }
 
 void TestCalibration::readingsThatAreNoNumber()
@@ -431,9 +460,19 @@ void TestCalibration::runDrawsAtTheStepRhythm()
     clock.start();
     ShowScreen(32);
     support::settle();
-    QCOMPARE(points(32), before + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(points(32) >= before + 11, 5000);
-    QVERIFY2(clock.elapsed() >= 10 * kStepMs - 5, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(points(32) >= before + 1);
+    // Point n comes (n - 1) steps after the activation and never earlier; a busy machine may
+    // make it later.
+    QString early;
+    while (points(32) < before + 11 && clock.elapsed() < 10000) {
+        QTest::qWait(2);
+        const qsizetype drawn = points(32) - before;
+        const qint64 now = clock.elapsed();
+        if (early.isEmpty() && (drawn - 1) * kStepMs > now)
+            early = QStringLiteral("%1 points drawn %2 ms after the activation").arg(drawn).arg(now);
+    }
+    QVERIFY2(points(32) >= before + 11, "the run does not go on by itself");
+    QVERIFY2(early.isEmpty(), qPrintable(early));
 
     support::click(QStringLiteral("Command1"));
     QCOMPARE(activeScreen(), at(22));

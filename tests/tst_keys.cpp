@@ -18,6 +18,9 @@ namespace {
 
 constexpr uint32_t Grey = 0x00C0C0C0;
 
+// The colours of the panel as its tables give them, for what the user sees.
+const QColor kOrange(255, 128, 0), kWhite(255, 255, 255), kNavy(0, 0, 128), kCyan(0, 255, 255), kBlue(0, 0, 192);
+
 Screen* at(int number) { return support::screenAt(number); }
 
 // A screen with a given Tag that carries the named key controls at the key column.
@@ -92,10 +95,10 @@ QStringList rowMarks(Screen* page, const QList<int>& keys)
             mark += hand->isVisibleTo(page) ? QStringLiteral(" hand") : QStringLiteral(" diamond");
         if (const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k)) {
             const QColor colour = caption->palette().color(QPalette::WindowText);
-            mark += colour == look::colour(look::Orange) ? QStringLiteral(" orange")
-                    : colour == look::colour(look::White) ? QStringLiteral(" white")
-                    : colour == look::colour(Grey)        ? QStringLiteral(" grey")
-                                                          : QStringLiteral(" ") + colour.name();
+            mark += colour == kOrange              ? QStringLiteral(" orange")
+                    : colour == kWhite             ? QStringLiteral(" white")
+                    : colour == look::colour(Grey) ? QStringLiteral(" grey")
+                                                   : QStringLiteral(" ") + colour.name();
         }
         marks << mark;
     }
@@ -168,7 +171,8 @@ private slots:
     void reactivationAfterATourWindow();
     void leavingAndComingBack_data();
     void leavingAndComingBack();
-    void downClosesEveryDropMenu();
+    void downClosesDropMenus_data();
+    void downClosesDropMenus();
     void channelPickEnter_data();
     void channelPickEnter();
 };
@@ -200,8 +204,8 @@ void TestKeys::closingBuildsNoPage()
     support::settle();
 }
 
-// Setting SetMenu writes and shows or hides rows 0 .. intMenuCount - 1 only; a row typed into
-// keeps its text until SetMenu next writes it. Reading SetMenu gives False.
+// Setting SetMenu writes and shows or hides rows 0 .. intMenuCount - 1 only, and never the
+// control itself; a row typed into keeps its text until SetMenu next writes it.
 void TestKeys::dropMenuWritesOnlyTheCountedRows()
 {
     DropMenu* menu = menuOn("frmChnlCrdPwr", "cntlDropMenu1", 870);
@@ -225,7 +229,7 @@ void TestKeys::dropMenuWritesOnlyTheCountedRows()
     QCOMPARE(menu->row(2)->text(), QStringLiteral("typed"));
     SetMenu(menu, true);
     QCOMPARE(rowsShown(menu), QList<bool>({true, true, true, false, false, false}));
-    QCOMPARE(menu->SetMenu(), false);
+    QVERIFY(menu->isHidden()); // the rows only: the control stays as it was
     menu->row(2)->hide();
     SetMenu(menu, false);
 }
@@ -258,10 +262,10 @@ void TestKeys::dropMenuToggle()
     QCOMPARE(rowsShown(output), QList<bool>({true, true, false, false, false, false}));
     QCOMPARE(output->row(0)->text(), QStringLiteral("4-20mA"));
     QCOMPARE(output->row(1)->text(), QStringLiteral("0-20mA"));
-    QCOMPARE(output->row(0)->palette().color(QPalette::Base), look::colour(0x00FFFF00));
-    QCOMPARE(output->row(0)->palette().color(QPalette::Text), look::colour(0x00C00000));
-    QCOMPARE(output->row(1)->palette().color(QPalette::Base), look::colour(look::Navy));
-    QCOMPARE(output->row(1)->palette().color(QPalette::Text), look::colour(look::White));
+    QCOMPARE(output->row(0)->palette().color(QPalette::Base), kCyan);
+    QCOMPARE(output->row(0)->palette().color(QPalette::Text), kBlue);
+    QCOMPARE(output->row(1)->palette().color(QPalette::Base), kNavy);
+    QCOMPARE(output->row(1)->palette().color(QPalette::Text), kWhite);
     QCOMPARE(output->SetMenu(), false);
 
     ToggleDropMenu(output, {});
@@ -512,16 +516,39 @@ void TestKeys::leavingAndComingBack()
     support::settle();
 }
 
-// Down on any page clears blnMenuOpen and closes the lists of all six list pages in the Down
-// key's order, also lists opened on other pages; the display-setup control stays visible with
-// its rows hidden.
-void TestKeys::downClosesEveryDropMenu()
+// The lists a down press closes, with every list of the program open: the Down key on any page
+// clears blnMenuOpen and closes the lists of all six list pages, also lists opened on other
+// pages; the own down buttons of the graph channel page and of the channel pick pages close
+// only the lists they name and keep blnMenuOpen. The display-setup control stays visible with
+// its rows hidden; a closed calibration setup list is hidden; every other list stays open.
+void TestKeys::downClosesDropMenus_data()
 {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("cursor"); // the row selected after the press
+    QTest::addColumn<int>("closing"); // how many lists of the closing order below it closes
+    QTest::addColumn<bool>("menuOpen");
+
+    QTest::newRow("Down key") << 40 << "cmdDownArrow21" << 42 << 21 << false;
+    QTest::newRow("own down of the graph channel page") << 12 << "Command2" << 1201 << 3 << true;
+    QTest::newRow("own down of the manual channel pick") << 21 << "Command1" << 212 << 1 << true;
+    QTest::newRow("own down of the semi-automatic channel pick") << 35 << "Command1" << 352 << 1 << true;
+}
+
+void TestKeys::downClosesDropMenus()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, button);
+    QFETCH(int, cursor);
+    QFETCH(int, closing);
+    QFETCH(bool, menuOpen);
+
     struct Place {
         const char* screen;
         const char* control;
         int index;
     };
+    // The display-setup list and the two calibration setup lists first.
     QList<Place> places{{"frmDisplaySetupPg1", "cntlDropMenu1", -1}, {"frmCalSetupPg1", "cntlDropMenu1", -1},
                         {"frmCalSetupPg1", "cntlDropMenu2", -1}};
     for (const char* screen : {"frmChnlCrdPwr", "frmBasicSetupPg2"})
@@ -544,19 +571,24 @@ void TestKeys::downClosesEveryDropMenu()
     shared().strMenuText[0] = QStringLiteral("closed");
     shared().blnMenuOpen = true;
 
-    ShowScreen(40);
+    ShowScreen(screen);
     support::settle();
-    support::click(QStringLiteral("cmdDownArrow21"));
-    QCOMPARE(shared().intRowCursor, int16_t(42));
-    QVERIFY(!shared().blnMenuOpen);
-    QList<int> inOrder(places.size());
+    support::click(button);
+    QCOMPARE(shared().intRowCursor, int16_t(cursor));
+    QCOMPARE(shared().blnMenuOpen, menuOpen);
+    QList<int> inOrder(closing);
     std::iota(inOrder.begin(), inOrder.end(), 0);
     QCOMPARE(closed, inOrder);
+    const QList<bool> shutRows(6, false), openRows{true, true, true, false, false, false};
     for (int i = 0; i < menus.size(); ++i) {
         const QString where = QStringLiteral("%1 %2(%3)").arg(places[i].screen, places[i].control).arg(places[i].index);
-        QVERIFY2(rowsShown(menus[i]) == QList<bool>({false, false, false, false, false, false}), qPrintable(where));
-        QVERIFY2(menus[i]->isHidden() == (i != 0), qPrintable(where));
+        const bool shut = i < closing;
+        QVERIFY2(rowsShown(menus[i]) == (shut ? shutRows : openRows), qPrintable(where + (shut ? " left open" : " closed")));
+        QVERIFY2(menus[i]->isHidden() == (shut && i != 0), qPrintable(where));
     }
+    for (DropMenu* menu : menus) // as the next test finds them
+        SetMenu(menu, false);
+    shared().blnMenuOpen = false;
     switchToScreen(at(0));
     support::settle();
 }

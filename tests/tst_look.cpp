@@ -34,7 +34,7 @@ std::vector<std::pair<int, Screen*>> registeredScreens()
 {
     std::vector<std::pair<int, Screen*>> screens;
     std::set<Screen*> seen;
-    for (int n = 0; n <= 2000; ++n)
+    for (int n = 0; n <= kLastScreenNumber; ++n)
         if (Screen* s = support::screenAt(n); s && seen.insert(s).second)
             screens.emplace_back(n, s);
     return screens;

@@ -3,7 +3,10 @@
 #include "support.h"
 #include "ui.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -49,6 +52,7 @@ class TestNotes : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void firstWindowAtStartUp();
     void tourRoadBesideThePanel_data();
     void tourRoadBesideThePanel();
     void textsFitTheirLabels();
@@ -60,6 +64,31 @@ void TestNotes::initTestCase()
     support::startProgram();
     QCOMPARE(visibleTour(), QList<int>{kFirstTour});
     QVERIFY(support::screenAt(0)->isVisible());
+}
+
+// The first tour window, shown by start-up before anything looked at it, shows its texts and its
+// Enter button, with its client area at 60 x 300 twips (4 x 20 px) from the desktop's corner
+// and a title bar and border round it.
+void TestNotes::firstWindowAtStartUp()
+{
+    const Screen* tour = support::screenAt(kFirstTour);
+    QVERIFY(tour && tour->isVisible());
+    // Looked up among the window's children: a lookup by control name would build the page.
+    const auto* welcome = tour->findChild<QLabel*>(QStringLiteral("Label2"));
+    const auto* text = tour->findChild<QLabel*>(QStringLiteral("Label1"));
+    const auto* enter = tour->findChild<QAbstractButton*>(QStringLiteral("Command3"));
+    QVERIFY2(welcome && text && enter, "the first tour window is empty at start-up");
+    QCOMPARE(welcome->text(), QStringLiteral("WELCOME"));
+    QVERIFY(welcome->isVisible() && text->isVisible() && enter->isVisible());
+
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
+    const QPoint client = tour->geometry().topLeft() - corner;
+    QVERIFY2(client == QPoint(4, 20), qPrintable(QStringLiteral("the first tour window's client area stands at %1, %2 "
+                                                                "from the desktop's corner, not at 4, 20")
+                                                     .arg(client.x())
+                                                     .arg(client.y())));
+    QVERIFY2(tour->frameGeometry().contains(tour->geometry()) && tour->frameGeometry() != tour->geometry(),
+             "the first tour window has no title bar or border round its client area");
 }
 
 // Each row: the window pressed on, its button, the tour window shown afterwards (-1: the

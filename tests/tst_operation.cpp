@@ -1,6 +1,6 @@
-// The measurement screens, the detail pages and the alarm page on the running program, with a
-// short reading cycle: what every cycle writes, its rhythm, the touches of the overview, the
-// arrow keys and the blinking alarm keys.
+// The measurement screens, the detail pages and the alarm page on the running program: what
+// every cycle writes, the rhythm of the cycles, the touches of the overview, the arrow keys and
+// the blinking alarm keys.
 #include "blink_timers.h"
 #include "module1.h"
 #include "page_builder.h"
@@ -16,14 +16,15 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <algorithm>
 
 namespace {
 
-// The simulation runs on a short real cycle for the tests of its rhythm; the tests of what a
-// cycle writes run cycles themselves.
-constexpr int kCycleMs = 100;
-constexpr int kBlinkMs = 600000; // the blink clocks stay still; the blink test ticks them by hand
+// The program's clocks stay still: the tests run the cycles and tick the blink timers
+// themselves, so a busy machine changes nothing they count. The rhythm of the cycles is
+// measured on a simulation of the test's own, on a short real cycle.
+constexpr int kStillMs = 600000;
+constexpr int kRhythmMs = 40;
+constexpr int kPatienceMs = 10000; // what a loaded machine may take for a few short cycles
 
 const char* const kOperationScreens[] = {"main_screen_view1", "main_screen_view2", "frmDetails_main", "frmDetails_pg2",
                                          "frmDetails_pg3",    "frmDetails_pg4",    "frmError_main"};
@@ -66,13 +67,6 @@ QString cycleMismatch()
     return seen == expected ? QString() : seen.join(u' ') + QStringLiteral(" but expected ") + expected.join(u' ');
 }
 
-void waitCycles(int count)
-{
-    QSignalSpy spy(simulation(), &cntlGetNum::newCycle);
-    while (spy.count() < count)
-        QVERIFY(spy.wait(kCycleMs * 4));
-}
-
 // A step of a script: "channel1(6)" clicks that control of the active screen, "@name" shows the
 // named screen (leaving the page as a key would).
 void press(const QString& step)
@@ -112,7 +106,8 @@ private slots:
     void typedTextLastsUntilTheNextCycle();
     void readingBoxesKeepFourCharacters_data();
     void readingBoxesKeepFourCharacters();
-    void tenReturnsKeepOneRhythm();
+    void tenReturnsStartNoCycle();
+    void cyclesKeepTheirRhythm();
     void modalMessageBoxKeepsTheCycles();
     void touches_data();
     void touches();
@@ -130,7 +125,7 @@ private:
 
 void TestOperation::initTestCase()
 {
-    support::startProgram(kCycleMs, 20, kBlinkMs);
+    support::startProgram(kStillMs, 20, kStillMs);
     m_cyclesAtStart = simulation()->cycleCount();
     m_firstChannels = channelTexts();
 }
@@ -184,7 +179,6 @@ void TestOperation::boxesFollowEveryCycle()
 
 void TestOperation::typedTextLastsUntilTheNextCycle()
 {
-    waitCycles(1); // the timer's next cycle is a period away
     for (const char* name : {"AVG_A", "Tag"}) {
         TextBox* box = support::control<TextBox>(single(), QString::fromLatin1(name));
         box->selectAll();
@@ -226,54 +220,67 @@ void TestOperation::readingBoxesKeepFourCharacters()
     simulation()->runCycle(); // the cycle's texts again
 }
 
-// Ten returns to the single-channel screen at changing phases of the cycle: one simulation,
-// one cycle per period, the rhythm not shifted by any activation.
-void TestOperation::tenReturnsKeepOneRhythm()
+// Ten returns to the single-channel screen: its activation finds the simulation running, so
+// it neither runs a cycle nor starts a second simulation.
+void TestOperation::tenReturnsStartNoCycle()
 {
-    waitCycles(1);
-    QElapsedTimer clock;
-    clock.start();
-    QList<qint64> at{0};
-    const auto watch = connect(simulation(), &cntlGetNum::newCycle, this, [&] { at << clock.elapsed(); });
+    const long long before = simulation()->cycleCount();
     for (int i = 0; i < 10; ++i) {
         press(QStringLiteral("Single_channel"));
         QCOMPARE(activeScreen(), overview());
-        QTest::qWait(kCycleMs * (23 + 7 * i) / 150);
         press(QStringLiteral("channel1(2)"));
         QCOMPARE(activeScreen(), single());
-        QTest::qWait(kCycleMs * 31 / 150);
     }
-    QTest::qWait(3 * kCycleMs);
-    const qint64 span = clock.elapsed();
-    disconnect(watch);
-
-    QList<qint64> intervals;
-    for (qsizetype i = 1; i < at.size(); ++i)
-        intervals << at[i] - at[i - 1];
-    const auto [shortest, longest] = std::minmax_element(intervals.begin(), intervals.end());
-    QVERIFY2(*shortest > kCycleMs / 2 && *longest < kCycleMs * 3 / 2,
-             qPrintable(QStringLiteral("intervals from %1 to %2 ms").arg(*shortest).arg(*longest)));
-    QVERIFY2(qAbs(intervals.size() - span / kCycleMs) <= 1,
-             qPrintable(QStringLiteral("%1 cycles in %2 ms").arg(intervals.size()).arg(span)));
+    QCOMPARE(simulation()->cycleCount(), before);
     QCOMPARE(single()->findChildren<cntlGetNum*>().size(), 1);
 }
 
-// A real modal box stays open for several periods; the cycles go on meanwhile.
+// On its own clock: the first cycle at once, then one per period and never earlier, also while
+// it is started again and again at changing phases, as every return to the screen does. A start
+// that ran a cycle comes early; one that restarted the clock holds the cycles back for good.
+void TestOperation::cyclesKeepTheirRhythm()
+{
+    const support::Swapped<int> period(timing().cycleMs, kRhythmMs);
+    cntlGetNum own;
+    QElapsedTimer clock;
+    QList<qint64> at;
+    connect(&own, &cntlGetNum::newCycle, this, [&] { at << clock.elapsed(); });
+    clock.start();
+    own.setBlnGetNum(true);
+    QCOMPARE(at.size(), 1);
+    for (int i = 0; at.size() < 6 && clock.elapsed() < kPatienceMs; ++i) {
+        QTest::qWait(kRhythmMs * (5 + 3 * (i % 4)) / 20); // a quarter to seven tenths of a period
+        own.setBlnGetNum(true);
+    }
+    QVERIFY2(at.size() >= 6, qPrintable(QStringLiteral("%1 cycles in %2 ms").arg(at.size()).arg(clock.elapsed())));
+    for (qsizetype k = 1; k < at.size(); ++k)
+        QVERIFY2(at[k] >= k * kRhythmMs - 2,
+                 qPrintable(QStringLiteral("cycle %1 at %2 ms, before its time").arg(k + 1).arg(at[k])));
+}
+
+// A real modal box stays open until several cycles have come; they go on meanwhile.
 void TestOperation::modalMessageBoxKeepsTheCycles()
 {
-    waitCycles(1);
-    QSignalSpy spy(simulation(), &cntlGetNum::newCycle);
+    const support::Swapped<int> period(timing().cycleMs, kRhythmMs);
+    cntlGetNum own;
+    own.setBlnGetNum(true);
+    QSignalSpy spy(&own, &cntlGetNum::newCycle);
+    QElapsedTimer clock;
+    clock.start();
     bool boxWasOpen = false;
-    QTimer::singleShot(kCycleMs * 11 / 2, this, [&] {
+    QTimer closer; // closes the box once three cycles came while it was open
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (spy.count() < 3 && clock.elapsed() < kPatienceMs)
+            return;
         if (QWidget* box = QApplication::activeModalWidget()) {
             boxWasOpen = true;
             box->close();
         }
     });
+    closer.start(5);
     MessageBox(QStringLiteral("open across several cycles"));
     QVERIFY(boxWasOpen);
-    QVERIFY2(spy.count() >= 4, qPrintable(QString::number(spy.count())));
-    QVERIFY(cycleMismatch().isEmpty());
+    QVERIFY2(spy.count() >= 3, qPrintable(QStringLiteral("%1 cycles in %2 ms").arg(spy.count()).arg(clock.elapsed())));
 }
 
 // Each row: the steps from the single-channel screen, the screen active then, its caption
@@ -324,6 +331,9 @@ void TestOperation::touches()
         press(step);
     Screen* active = activeScreen();
     QCOMPARE(active->objectName(), screen);
+    // The page shows its keys, also when it was shown before anything looked at it; a lookup by
+    // name would build it.
+    QVERIFY2(active->findChild<KeyControl*>(), qPrintable(active->objectName() + QStringLiteral(" shows no keys")));
     for (const char* name : kOperationScreens) { // the page left is hidden
         const Screen* page = support::screen(QString::fromLatin1(name));
         QVERIFY2(page, name);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 namespace support {
 
@@ -24,9 +25,7 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
         g_testHandler(type, context, message);
 }
 
-} // namespace
-
-void startProgram(int cycleMs, int stepMs, int blinkMs)
+void start(const std::optional<Timing>& shortened)
 {
     if (!g_testHandler)
         g_testHandler = qInstallMessageHandler(quietOffscreen);
@@ -40,12 +39,17 @@ void startProgram(int cycleMs, int stepMs, int blinkMs)
     if (!settings.isValid())
         qFatal("no temporary folder for the settings: %s", qPrintable(settings.errorString()));
     setSettingsFolder(settings.path());
-    timing().cycleMs = cycleMs;
-    timing().stepMs = stepMs;
-    timing().blinkUnitMs = blinkMs;
+    if (shortened)
+        timing() = *shortened;
     startUp();
     settle();
 }
+
+} // namespace
+
+void startProgram(int cycleMs, int stepMs, int blinkMs) { start(Timing{cycleMs, stepMs, blinkMs}); }
+
+void startProgramOnItsOwnTimes() { start(std::nullopt); }
 
 void settle()
 {

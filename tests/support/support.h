@@ -12,6 +12,8 @@ namespace support {
 // cycleMs, a run step of stepMs and a blink unit of blinkMs. The settings folder is a
 // temporary one of the test program's own; a test may choose another after the start.
 void startProgram(int cycleMs = 2000, int stepMs = 20, int blinkMs = 1000);
+// The same with the program's own time constants, as a user's start has them.
+void startProgramOnItsOwnTimes();
 
 // Runs pending events (queued activations, zero timers).
 void settle();
