@@ -205,8 +205,8 @@ tour_comes_back() { # what sign hand-before hand-after request...
   recorder=$!
   pids+=($recorder)
   wait_until "the tour window's event recorder" recorder_listens
-  start=${EPOCHREALTIME/./}
   "$@"
+  start=${EPOCHREALTIME/./}
   explain=tour_events
   wait_within 1 "the tour window $what and back" tour_back_from "$sign"
   explain=""
@@ -251,15 +251,20 @@ tour_goes_on() {
   wait_until "the next tour window to go" unmapped "$next"
 }
 
+# A press on the tour window's title bar gives it the focus (and leaves its geometry read).
+press_tour_title_bar() {
+  geometry_of "$tour"
+  xdotool mousemove $((cx + cw / 3)) $((cy - frame_top / 2)) click 1
+  wait_focus "$tour" "the tour window, by its title bar"
+}
+
 # --- With a window manager ---------------------------------------------------------------
 phase="$wm"
 start_desktop "$wm"
 to_blow_back_on_11
 
 # A click on the tour window's title bar, then on the panel page.
-geometry_of "$tour"
-xdotool mousemove $((cx + cw / 3)) $((cy - frame_top / 2)) click 1
-wait_focus "$tour" "the tour window, by its title bar"
+press_tour_title_bar
 click_page $BARE
 wait_hand Calibration
 
@@ -303,18 +308,14 @@ tour_comes_back minimised UnmapNotify Cancel Start xdotool windowminimize "$tour
 tour_goes_on
 click_page $DOWN60
 wait_hand Cancel
-geometry_of "$tour"
-xdotool mousemove $((cx + cw / 3)) $((cy - frame_top / 2)) click 1
-wait_focus "$tour" "the tour window, by its title bar"
+press_tour_title_bar
 tour_comes_back maximised "width $W" Cancel Start wmctrl -i -r "$tour" -b add,maximized_vert,maximized_horz
 tour_goes_on
 
 # The title bar, then the tour window's close box: the panel page takes over.
 click_page $DOWN60
 wait_hand Cancel
-geometry_of "$tour"
-xdotool mousemove $((cx + cw / 3)) $((cy - frame_top / 2)) click 1
-wait_focus "$tour" "the tour window, by its title bar"
+press_tour_title_bar
 xdotool mousemove $((cx + cw + frame_right - frame_top / 2)) $((cy - frame_top / 2)) click 1
 wait_until "the tour window to close" unmapped "$tour"
 wait_hand Start
