@@ -135,8 +135,11 @@ start_desktop() { # the window manager, or none
   export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
   export XDG_CACHE_HOME=$work/home/cache XDG_STATE_HOME=$work/home/state XDG_RUNTIME_DIR=$work/runtime
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+  # No reset when the last client leaves: a client that comes and goes before the window
+  # manager (on a shared machine, one still bound for an earlier server of the same number)
+  # would reset the server and turn the window manager or the program away as they connect.
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -dpi 96 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   exec 3>&-
   wait_until "the X server" test -s "$work/display"
