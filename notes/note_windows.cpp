@@ -5,6 +5,7 @@
 #include "screen.h"
 #include "ui.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <string_view>
@@ -78,6 +79,19 @@ public:
     void Command1_Click() { go("Command1"); } // Back
     void Command2_Click() { go("Command2"); } // Home
     void Command3_Click() { go("Command3"); } // Enter
+
+protected:
+    // A tour window has no minimise or maximise box, but a window manager may offer both
+    // anyway (and full screen): a shown tour window goes straight back to its normal state,
+    // and the window manager gives it back its own size and place. A minimised window
+    // would be lost for good, as the program's windows have no task-bar entry.
+    void changeEvent(QEvent* event) override
+    {
+        Screen::changeEvent(event);
+        constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (event->type() == QEvent::WindowStateChange && (windowState() & kNotNormal) && isVisible())
+            setWindowState(windowState() & ~kNotNormal);
+    }
 
 private:
     void go(const char* button)

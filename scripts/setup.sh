@@ -3,7 +3,7 @@
 # Idempotent: with everything present it does nothing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libsqlite3-dev fonts-liberation2
-          xvfb xauth xdotool imagemagick x11-utils openbox icewm)
+          xvfb xauth xdotool imagemagick x11-utils openbox icewm wmctrl)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,4 +1,5 @@
-// The tour windows: where their buttons lead, how they stand beside the panel, their close box.
+// The tour windows: where their buttons lead, how they stand beside the panel, their close box,
+// their window states.
 #include "screen.h"
 #include "support.h"
 #include "ui.h"
@@ -57,6 +58,8 @@ private slots:
     void tourRoadBesideThePanel();
     void textsFitTheirLabels();
     void closeBoxEndsTheTourAndThePanelRunsOn();
+    void windowSystemStatesAreUndone_data();
+    void windowSystemStatesAreUndone();
 };
 
 void TestNotes::initTestCase()
@@ -206,6 +209,39 @@ void TestNotes::closeBoxEndsTheTourAndThePanelRunsOn()
     QVERIFY(support::screenAt(1)->isVisible());
     QCOMPARE(activeScreen(), support::screenAt(1));
     QCOMPARE(visibleTour(), QList<int>{});
+}
+
+void TestNotes::windowSystemStatesAreUndone_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("minimised") << Qt::WindowMinimized;
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+// The window system puts a shown tour window into a state it does not ask for: it is back in
+// its normal state at once, in its place and size, still shown, and its Enter leads on. The
+// panel page stays the active screen.
+void TestNotes::windowSystemStatesAreUndone()
+{
+    QFETCH(Qt::WindowState, state);
+
+    Screen* panel = panelWithTourWindow(kFirstTour);
+    Screen* tour = support::screenAt(kFirstTour);
+    QVERIFY(tour && tour->windowHandle());
+    const QRect place = tour->geometry();
+
+    tour->windowHandle()->setWindowStates(state); // as the window system reports it
+    support::settle();
+
+    QCOMPARE(tour->windowState() & ~Qt::WindowActive, Qt::WindowNoState);
+    QCOMPARE(tour->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(tour->geometry(), place);
+    QVERIFY(tour->isVisible());
+    QCOMPARE(activeScreen(), panel);
+
+    support::clickOn(support::control(tour, QStringLiteral("Command3")));
+    QCOMPARE(visibleTour(), QList<int>{kFirstTour + 1});
 }
 
 QTEST_MAIN(TestNotes)

@@ -3,15 +3,17 @@
 # desktops with a window manager (openbox; icewm, whose Alt+Tab list holds windows kept off
 # the task bar) and on a bare X server, where only a press moves the focus. What the user
 # sees is checked: the hand of a list page goes back to the first row when the page's
-# activation runs.
+# activation runs. With the window managers, the first tour window is also minimised and
+# maximised (openbox, which offers both though the window asks for neither) and put into full
+# screen (icewm, which offers that): it must come straight back as it was.
 #   activation_desktop.sh PROGRAM
 # ACTIVATION_TEST_WM names another EWMH window manager to try in openbox's place.
-# Needs: xvfb xdotool x11-utils imagemagick openbox icewm (Debian). Sets its own platform
+# Needs: xvfb xdotool x11-utils imagemagick openbox icewm wmctrl (Debian). Sets its own platform
 # (xcb), a private X server on a free display, a temporary HOME and data folder.
 set -euo pipefail
 program=${1:?usage: activation_desktop.sh PROGRAM}
 wm=${ACTIVATION_TEST_WM:-openbox}
-for tool in Xvfb "$wm" icewm xdotool xwininfo xprop xmessage; do
+for tool in Xvfb "$wm" icewm xdotool xwininfo xprop xev xmessage wmctrl; do
   command -v "$tool" >/dev/null || { echo "missing $tool (run scripts/setup.sh)" >&2; exit 1; }
 done
 conv=/usr/bin/convert; [ -x "$conv" ] || conv=convert
@@ -42,8 +44,10 @@ declare -A HAND=([Calibration]="24 69" [Indication]="24 101" [BlowBack]="24 133"
 readonly WRENCH="292 218" DOWN11="295 157" ENTER11="295 217" DOWN60="298 154" OWN60="296 214" BARE="154 236"
 
 phase=""
+explain="" # a command that tells more about a failure, while set
 fail() {
   echo "FAIL [$phase]: $*" >&2
+  [ -z "$explain" ] || "$explain" >&2
   if [ -n "${DISPLAY:-}" ]; then
     "$conv" x:root "$PWD/activation-desktop-failure.png" 2>/dev/null \
       && echo "screen saved to $PWD/activation-desktop-failure.png" >&2
@@ -62,6 +66,17 @@ wait_until() {
     sleep 0.05
   done
   fail "timed out waiting for $what"
+}
+
+# The same with a limit of the given seconds by the clock.
+wait_within() {
+  local limit=$1 what=$2; shift 2
+  local deadline=$((${EPOCHREALTIME/./} + limit * 1000000))
+  until "$@"; do
+    [ -z "${program_pid:-}" ] || kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $what"
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || fail "$what: not within $limit s"
+    sleep 0.05
+  done
 }
 
 click_page() { # x y relative to a standard page
@@ -110,6 +125,7 @@ geometry_of() {
   cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
   cy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
   cw=$(awk '/Width:/ {print $2}' <<<"$info")
+  ch=$(awk '/Height:/ {print $2}' <<<"$info")
   ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
   read -r _ frame_right frame_top _ <<<"${ext:-0 0 0 0}"
 }
@@ -119,8 +135,11 @@ start_desktop() { # the window manager, or none
   export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
   export XDG_CACHE_HOME=$work/home/cache XDG_STATE_HOME=$work/home/state XDG_RUNTIME_DIR=$work/runtime
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+  # No reset when the last client leaves: a client that comes and goes before the window
+  # manager (on a shared machine, one still bound for an earlier server of the same number)
+  # would reset the server and turn the window manager or the program away as they connect.
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -dpi 96 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   exec 3>&-
   wait_until "the X server" test -s "$work/display"
@@ -169,15 +188,86 @@ message_box_runs_no_activation() {
   wait_hand Start
 }
 
+# The first tour window's client area: 282 x 213 at 4, 20 (the frame in the desktop's corner).
+readonly TOUR_PLACE="4,20 282x213"
+# Its Enter, and the Home of the next window, relative to the client area.
+readonly TOUR_ENTER="248 180" TOUR_HOME="248 36"
+
+# The window manager puts the first tour window into another state at a request (the
+# arguments). The window's events are recorded from before the request, and a sign of the
+# change (an event's words: an unmapping, a configuration to the desktop's width) must show
+# there, since the window's properties may be back before anyone reads them; within a second
+# of the request the window is back: viewable, in no such state, at its place and size, and
+# then with the focus. The page's hand (on hand-before) has stayed where it was; a press on
+# the page then runs its activation (the hand on hand-after).
+tour_comes_back() { # what sign hand-before hand-after request...
+  local what=$1 sign=$2 before=$3 after=$4 recorder start
+  shift 4
+  : >"$work/events"
+  xev -id "$tour" -event structure -event property >"$work/events" 2>/dev/null &
+  recorder=$!
+  pids+=($recorder)
+  wait_until "the tour window's event recorder" recorder_listens
+  "$@"
+  start=${EPOCHREALTIME/./}
+  explain=tour_events
+  wait_within 1 "the tour window $what and back" tour_back_from "$sign"
+  explain=""
+  echo "  tour window $what and back in $(((${EPOCHREALTIME/./} - start) / 1000)) ms"
+  kill "$recorder"
+  wait_focus "$tour" "the tour window, back"
+  sleep 0.3 # nothing must happen: give a wrong activation its time to show
+  hand_on "$before" || fail "the tour window $what and back ran the page's activation"
+  tour_back_from "$sign" || fail "the tour window $what did not stay as it was"
+  click_page $BARE
+  wait_hand "$after"
+}
+# The recorder listens once it reports a property set after its start.
+recorder_listens() {
+  xprop -id "$tour" -f _DESKTOP_TEST_MARK 8s -set _DESKTOP_TEST_MARK 1 && grep -q _DESKTOP_TEST_MARK "$work/events"
+}
+tour_events() {
+  echo "the tour window's events:"; sed 's/^/  /' "$work/events"
+  xwininfo -id "$tour" | grep -E 'Absolute|Width|Height|Map State'; xprop -id "$tour" WM_STATE _NET_WM_STATE
+}
+tour_back_from() {
+  local states
+  grep -q "$1" "$work/events" && mapped "$tour" || return 1
+  states=$(xprop -id "$tour" WM_STATE _NET_WM_STATE 2>/dev/null) || return 1
+  [[ ! $states =~ Iconic|HIDDEN|MAXIMIZED|FULLSCREEN ]] || return 1
+  geometry_of "$tour"
+  [ "$cx,$cy ${cw}x$ch" = "$TOUR_PLACE" ]
+}
+
+# The first tour window's Enter opens the next window, whose Home brings the first back.
+tour_goes_on() {
+  local page next
+  page=$(panel_window) || fail "no panel page on show"
+  geometry_of "$tour"
+  xdotool mousemove $((cx + ${TOUR_ENTER% *})) $((cy + ${TOUR_ENTER#* })) click 1
+  wait_until "the first tour window to go" unmapped "$tour"
+  wait_until "the next tour window" other_window "$page" >/dev/null
+  next=$(other_window "$page")
+  geometry_of "$next"
+  xdotool mousemove $((cx + ${TOUR_HOME% *})) $((cy + ${TOUR_HOME#* })) click 1
+  wait_until "the first tour window again" mapped "$tour"
+  wait_until "the next tour window to go" unmapped "$next"
+}
+
+# A press on the tour window's title bar gives it the focus (and leaves its geometry read).
+press_tour_title_bar() {
+  geometry_of "$tour"
+  xdotool mousemove $((cx + cw / 3)) $((cy - frame_top / 2)) click 1
+  wait_focus "$tour" "the tour window, by its title bar"
+}
+
 # --- With a window manager ---------------------------------------------------------------
 phase="$wm"
 start_desktop "$wm"
 to_blow_back_on_11
 
 # A click on the tour window's title bar, then on the panel page.
-geometry_of "$tour"
-xdotool mousemove $((cx + cw / 3)) $((cy - frame_top / 2)) click 1
-wait_focus "$tour" "the tour window, by its title bar"
+press_tour_title_bar
 click_page $BARE
 wait_hand Calibration
 
@@ -213,17 +303,27 @@ click_page $DOWN60
 wait_hand Cancel
 message_box_runs_no_activation
 
+# The window manager minimises the tour window while the page is the active window, then
+# maximises it after a press on its title bar, where its buttons are.
+click_page $DOWN60
+wait_hand Cancel
+tour_comes_back minimised UnmapNotify Cancel Start xdotool windowminimize "$tour"
+tour_goes_on
+click_page $DOWN60
+wait_hand Cancel
+press_tour_title_bar
+tour_comes_back maximised "width $W" Cancel Start wmctrl -i -r "$tour" -b add,maximized_vert,maximized_horz
+tour_goes_on
+
 # The title bar, then the tour window's close box: the panel page takes over.
 click_page $DOWN60
 wait_hand Cancel
-geometry_of "$tour"
-xdotool mousemove $((cx + cw / 3)) $((cy - frame_top / 2)) click 1
-wait_focus "$tour" "the tour window, by its title bar"
+press_tour_title_bar
 xdotool mousemove $((cx + cw + frame_right - frame_top / 2)) $((cy - frame_top / 2)) click 1
 wait_until "the tour window to close" unmapped "$tour"
 wait_hand Start
 stop_all
-echo "$wm: title bar, switcher, another program, message box and close box: PASS"
+echo "$wm: title bar, switcher, another program, message box, minimise, maximise and close box: PASS"
 
 # --- Alt+Tab there and back -------------------------------------------------------------
 phase="icewm"
@@ -233,8 +333,13 @@ xdotool key alt+Tab
 wait_focus "$tour" "the tour window, by Alt+Tab"
 xdotool key alt+Tab
 wait_hand Calibration
+
+# Full screen, which icewm offers for the tour window (Alt+F11).
+down_twice_on_11
+tour_comes_back "in full screen" "width $W" BlowBack Calibration wmctrl -i -r "$tour" -b add,fullscreen
+tour_goes_on
 stop_all
-echo "icewm: Alt+Tab: PASS"
+echo "icewm: Alt+Tab and full screen: PASS"
 
 # --- A bare X server: the press watch --------------------------------------------------
 phase="bare X"
