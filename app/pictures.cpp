@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "look.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -8,8 +10,6 @@
 #include <memory>
 
 namespace {
-
-const QColor kPictureNavy(0, 0, 128);
 
 QSvgRenderer* renderer(const QString& name)
 {
@@ -38,12 +38,13 @@ const QImage& twoColoured(QSvgRenderer& svg, const QString& name, const QSize& s
     if (it != cache.end())
         return *it;
     QImage image(size, QImage::Format_RGB32);
-    image.fill(kPictureNavy);
+    const QColor pageNavy = look::colour(look::Navy);
+    image.fill(pageNavy);
     {
         QPainter painter(&image);
         svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    const QRgb navy = kPictureNavy.rgb(), white = qRgb(255, 255, 255);
+    const QRgb navy = pageNavy.rgb(), white = qRgb(255, 255, 255);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)

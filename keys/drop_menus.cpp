@@ -65,12 +65,6 @@ void SetMenu(DropMenu* list, bool visible)
     list->setSetMenu(visible, std::span(state.strMenuText).first(size_t(state.intMenuCount)));
 }
 
-DropMenu* dropMenuOf(const QString& screen, const QString& control, int index)
-{
-    Screen* page = screenNamed(screen);
-    return page ? page->control<DropMenu>(control, index) : nullptr;
-}
-
 void ToggleDropMenu(DropMenu* list, const QStringList& texts, ListControl control)
 {
     Module1& state = shared();

@@ -51,10 +51,6 @@ void closeBackKeyLists();
 // its value. Nothing for no page.
 void closeDropMenusOf(const Screen* page);
 
-// The drop menu `control` (element `index` of an array, -1 for a single instance) of the
-// screen named `screen`, the page built first; null when there is no such page or control.
-DropMenu* dropMenuOf(const QString& screen, const QString& control, int index = -1);
-
 // ---- The description of a list page: its activation and what its own Enter does ----
 
 // The activation as one row: step, first row, last row, return screen or none, first caption

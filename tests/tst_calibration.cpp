@@ -635,7 +635,7 @@ void TestCalibration::channelPickSetsTheChannel()
 
 void TestCalibration::ownDownButtonClosesTheDisplayList()
 {
-    auto* list = dropMenuOf(QStringLiteral("frmDisplaySetupPg1"), QStringLiteral("cntlDropMenu1"));
+    auto* list = support::control<DropMenu>(support::screen(QStringLiteral("frmDisplaySetupPg1")), QStringLiteral("cntlDropMenu1"));
     QVERIFY(list);
     Module1& state = shared();
     state.strMenuText[0] = QStringLiteral("English");

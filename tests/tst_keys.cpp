@@ -128,10 +128,10 @@ QList<int> distinct(const QList<int>& walk)
     return keys;
 }
 
-// A drop menu of a page, by screen and control name; none when the page lacks it.
+// A drop menu of a page, by screen and control name; a page that lacks it fails the test.
 DropMenu* menuOn(const char* screen, const char* control, int index = -1)
 {
-    return dropMenuOf(QString::fromLatin1(screen), QString::fromLatin1(control), index);
+    return support::control<DropMenu>(support::screen(QString::fromLatin1(screen)), QString::fromLatin1(control), index);
 }
 
 QList<bool> rowsShown(const DropMenu* menu)

@@ -46,8 +46,8 @@ bool shown(Screen* page, const char* name, int k)
 
 bool handOn(Screen* page, int k) { return shown(page, "Image1", k); }
 
-DropMenu* list102() { return dropMenuOf(QStringLiteral("frmAOSetupPg1"), QStringLiteral("cntlDropMenu1")); }
-DropMenu* list103() { return dropMenuOf(QStringLiteral("frmAlarmSetupPg1"), QStringLiteral("cntlDropMenu1"), 1); }
+DropMenu* list102() { return support::control<DropMenu>(support::screen(QStringLiteral("frmAOSetupPg1")), QStringLiteral("cntlDropMenu1")); }
+DropMenu* list103() { return support::control<DropMenu>(support::screen(QStringLiteral("frmAlarmSetupPg1")), QStringLiteral("cntlDropMenu1"), 1); }
 
 QStringList shownRows(DropMenu* list)
 {
