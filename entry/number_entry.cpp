@@ -1,10 +1,11 @@
 #include "number_entry.h"
 
+#include "messages.h"
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
 #include "settings_database.h"
-#include "ui.h"
+#include "showing.h"
 #include "widgets.h"
 
 #include <array>

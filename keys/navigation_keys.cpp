@@ -1,9 +1,10 @@
 #include "navigation_keys.h"
 
+#include "activation.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "screen.h"
-#include "ui.h"
+#include "showing.h"
 #include "widgets.h"
 
 #include <array>

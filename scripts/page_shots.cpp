@@ -1,10 +1,11 @@
 // Writes a PNG of every registered screen into a folder: "<number>_<name>.png".
 // Usage: page_shots [folder]   (run offscreen: QT_QPA_PLATFORM=offscreen)
+#include "messages.h"
 #include "module1.h"
 #include "screen.h"
 #include "settings_database.h"
+#include "showing.h"
 #include "startup.h"
-#include "ui.h"
 
 #include <QApplication>
 #include <QDir>

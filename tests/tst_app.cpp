@@ -1,16 +1,19 @@
 // The framework: number texts, text boxes, start-up, the screen table, showing screens,
 // activation, messages and the blink timers.
+#include "activation.h"
 #include "blink_timers.h"
 #include "graph.h"
 #include "manual_walk.h"
+#include "messages.h"
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
 #include "pictures.h"
 #include "run_pages.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
+#include "timing.h"
 #include "widgets.h"
 
 #include <QCheckBox>

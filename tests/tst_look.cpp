@@ -7,8 +7,8 @@
 #include "manual_walk.h"
 #include "module1.h"
 #include "pictures.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QAbstractButton>

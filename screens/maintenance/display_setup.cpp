@@ -3,7 +3,6 @@
 #include "list_pages.h"
 #include "page_builder.h"
 #include "setting_boxes.h"
-#include "ui.h"
 #include "widgets.h"
 
 namespace {
