@@ -24,7 +24,8 @@ void windowActivated(Screen* screen, ActivationReport report);
 
 // A screen the program has just shown in place of the active one (switchToScreen) becomes
 // the active one at once and the window system is asked to follow; its activation runs from
-// the event loop afterwards, if it is still the active screen by then.
+// the event loop afterwards, if it is still the active screen by then. A panel page shown so
+// is the one that takes over when an active tour window is closed (watchClosing).
 void activateShown(Screen* screen);
 
 // Follows the screen's close box: a tour window closed while it was the active screen hands
