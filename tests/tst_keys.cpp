@@ -14,6 +14,8 @@
 #include <memory>
 #include <numeric>
 
+using namespace builder;
+
 namespace {
 
 constexpr uint32_t Grey = 0x00C0C0C0;
