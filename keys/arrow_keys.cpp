@@ -6,7 +6,6 @@
 #include "number_texts.h"
 #include "screen.h"
 #include "showing.h"
-#include "widgets.h"
 
 #include <QLabel>
 
@@ -69,11 +68,3 @@ void cmdUpArrow::UserControl_Click() { changePage(PageArrow::Up); }
 void cntlDownArrow::UserControl_Click() { changePage(PageArrow::Down); }
 void cmdLeftArrow::UserControl_Click() { stepChannel(-1); }
 void cmdRightArrow::UserControl_Click() { stepChannel(+1); }
-
-void installArrowKeys()
-{
-    setKeyAction(QStringLiteral("cmdUpArrow"), cmdUpArrow::UserControl_Click);
-    setKeyAction(QStringLiteral("cntlDownArrow"), cntlDownArrow::UserControl_Click);
-    setKeyAction(QStringLiteral("cmdLeftArrow"), cmdLeftArrow::UserControl_Click);
-    setKeyAction(QStringLiteral("cmdRightArrow"), cmdRightArrow::UserControl_Click);
-}

@@ -1,6 +1,7 @@
 #include "list_keys.h"
 
 #include "activation.h"
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "look.h"
 #include "module1.h"

@@ -1,6 +1,7 @@
 #include "list_pages.h"
 
 #include "activation.h"
+#include "drop_menus.h"
 #include "look.h"
 #include "messages.h"
 #include "module1.h"

@@ -1,6 +1,7 @@
 #include "navigation_keys.h"
 
 #include "activation.h"
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "screen.h"
