@@ -210,8 +210,6 @@ public:
         return Point{m_counter, m_value};
     }
 
-    const RunPlan& plan() const { return *m_plan; }
-    const Profile& profile() const { return m_profile; }
     int16_t pointCounter() const { return m_counter; }
 
 private:
