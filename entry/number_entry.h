@@ -23,5 +23,3 @@ private:
 
 // The text of a message telling that the typed value is not a number.
 QString notANumberMessage();
-// The text of a message telling that the value could not be stored, and why.
-QString notStoredMessage(const QString& reason);

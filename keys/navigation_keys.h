@@ -9,10 +9,6 @@ class Screen;
 // A screen's Tag as a 16-bit screen number; no value for a Tag that is not a number.
 std::optional<int16_t> tagNumber(const Screen* screen);
 
-// The Back rule: the screen Back shows from the screen numbered n, or no value when Back
-// stays where it is (given intReturnScreen for the rows that show the return screen).
-std::optional<int16_t> backTarget(int16_t n, int16_t returnScreen);
-
 struct cmdDoorReject {
     static void UserControl_Click();
 };
