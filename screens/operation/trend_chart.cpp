@@ -85,7 +85,7 @@ void TrendChart::paintEvent(QPaintEvent*)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor navy = look::colour(look::Navy), black(0, 0, 0);
+    const QColor navy = look::colour(look::Navy), black = look::colour(look::Black);
     if (!c.chartArea.isEmpty())
         painter.fillRect(QRectF(at(c.chartArea.left(), c.chartArea.top()), at(c.chartArea.right(), c.chartArea.bottom())), navy);
     if (c.plotFilled)
