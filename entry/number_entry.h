@@ -13,7 +13,8 @@ public:
     // Loads field intNumField into txtNumChg, shows strNumUnits, focuses the value box.
     void Form_Activate() override;
     // Writes the typed value into field intNumField and shows intReturnScreen; a text that is
-    // not a number, or a write that fails, is told in a message and the screen stays.
+    // not a number, or a write that fails, is told in a message and the screen stays. A stored
+    // text that is no number, left as it was, is not written and the return screen is shown.
     void Command1_Click();
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 // The five navigation keys: Back, Home, maintenance, graph and stacked graph. Each works on the
-// active screen only and reads nothing of the page that hosts it but its Tag.
+// active screen only, reads nothing of it but its Tag, and nothing of the page that hosts it.
 #include <cstdint>
 #include <optional>
 
