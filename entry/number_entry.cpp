@@ -9,6 +9,8 @@
 
 #include <array>
 
+using namespace builder;
+
 namespace {
 
 constexpr uint32_t kHintInk = look::Black;
@@ -77,7 +79,7 @@ QString notANumberMessage()
     return QStringLiteral("The new value is not a number.\nType digits with at most one point, such as 30 or 4.5.");
 }
 
-frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLiteral("121"), 4980, 3735)
+frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLiteral("121"))
 {
     buildPage(*this, numberEntryPage());
     whenBuilt([this] {
