@@ -67,7 +67,7 @@ public:
         const QString title = QString::fromLatin1(caption);
         setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
         buildPage(*this, page);
-        m_keptNormalByTheWindowSystem = keepNormalOnX(this);
+        m_keptNormalOnX = keepNormalOnX(this);
         whenBuilt([this] {
             if (control(QStringLiteral("Command1")))
                 onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
@@ -92,7 +92,7 @@ protected:
     {
         Screen::changeEvent(event);
         constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (event->type() == QEvent::WindowStateChange && !m_keptNormalByTheWindowSystem
+        if (event->type() == QEvent::WindowStateChange && !m_keptNormalOnX
             && (windowState() & kNotNormal) && isVisible())
             setWindowState(windowState() & ~kNotNormal);
     }
@@ -104,7 +104,7 @@ private:
         ShowScreen(tourTarget(window.constData(), button));
     }
 
-    bool m_keptNormalByTheWindowSystem = false;
+    bool m_keptNormalOnX = false;
 };
 
 class frmNotesPg1 : public NoteWindow {
