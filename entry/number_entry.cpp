@@ -4,6 +4,7 @@
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
+#include "setting_boxes.h"
 #include "settings_database.h"
 #include "showing.h"
 #include "widgets.h"
@@ -67,16 +68,17 @@ Page numberEntryPage()
     return page;
 }
 
+// The text of a message telling that the value could not be stored, and why.
+QString notStoredMessage(const QString& reason)
+{
+    return QStringLiteral("The new value was not stored.\n") + reason;
+}
+
 } // namespace
 
 QString notANumberMessage()
 {
     return QStringLiteral("The new value is not a number.\nType digits with at most one point, such as 30 or 4.5.");
-}
-
-QString notStoredMessage(const QString& reason)
-{
-    return QStringLiteral("The new value was not stored.\n") + reason;
 }
 
 frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLiteral("121"))
@@ -105,11 +107,17 @@ void frmNumEntry::Form_Activate()
     const Module1& state = shared();
     TextBox* value = txtNumChg();
     TextBox* units = txtUnitsBox();
-    // A field that cannot be read leaves the box empty; the layer has told why on stderr.
-    value->setText(readSetting(state.intNumField).value_or(QString()));
+    // A field that cannot be read leaves the box empty, and a message tells why.
+    QString reason;
+    const std::optional<QString> stored = readSetting(state.intNumField, &reason);
+    value->setText(stored.value_or(QString()));
     units->setText(state.strNumUnits);
     units->setCursorPosition(0);
     value->setFocus(Qt::OtherFocusReason); // the caret in the box, nothing selected
+    if (!stored) {
+        const int field = state.intNumField;
+        MessageBox(notReadMessage(std::span(&field, 1), reason));
+    }
 }
 
 void frmNumEntry::Command1_Click()
