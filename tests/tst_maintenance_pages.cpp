@@ -280,6 +280,9 @@ void TestMaintenancePages::optionListOpensBesideItsRowWithinThePage()
     pressDown(); // clears the open flag whatever was left
     walkTo(row);
     pressEnter();
+    struct DownWhenDone {
+        ~DownWhenDone() { pressDown(); } // closes the list; the row's caption turns white again
+    } leave;
     QCOMPARE(shownLists(screen), QList<int>{row});
 
     const DropMenu* menu = support::control<DropMenu>(page, QStringLiteral("cntlDropMenu1"), row);
@@ -300,7 +303,6 @@ void TestMaintenancePages::optionListOpensBesideItsRowWithinThePage()
             whole << text->text();
     }
     QCOMPARE(whole, texts);
-    pressDown(); // closes it; the row's caption turns white again
 }
 
 // Enter on row 873, then Down: every list closes, the hand moves to 874 and the flag is false;
