@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QRegularExpression>
 #include <QTimer>
@@ -33,21 +32,17 @@ struct SeenBox {
 QString caption(const QAbstractButton* button) { return button->text().remove(u'&'); }
 
 // Looks at the modal box as soon as it is on show, then presses its OK button the way the user
-// does; a box without one is closed so that the test goes on.
-void inspectTheBoxWhenShown(SeenBox& seen)
+// does; a box without one is closed so that the test goes on. The look-out ends with the timer.
+std::unique_ptr<QTimer> inspectTheBoxWhenShown(SeenBox& seen)
 {
-    auto* poll = new QTimer;
+    auto poll = std::make_unique<QTimer>();
     poll->setInterval(0);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, &seen] {
+    QTimer* timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++*tries > 500)
-                poll->deleteLater();
+        if (!box)
             return;
-        }
-        poll->stop();
-        poll->deleteLater();
+        timer->stop();
         seen.seen = box->isVisible();
         seen.modal = box->isModal();
         seen.title = box->windowTitle();
@@ -70,6 +65,7 @@ void inspectTheBoxWhenShown(SeenBox& seen)
             box->done(0);
     });
     poll->start();
+    return poll;
 }
 
 } // namespace
@@ -90,7 +86,7 @@ void TestMessageBox::oneOkButtonTitledWithoutIcon()
     const int16_t cursor = shared().intRowCursor;
 
     SeenBox seen;
-    inspectTheBoxWhenShown(seen);
+    const std::unique_ptr<QTimer> lookOut = inspectTheBoxWhenShown(seen);
     support::click(QStringLiteral("Command1"));
 
     QVERIFY2(seen.seen, "no message box was shown");
