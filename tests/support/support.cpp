@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include "module1.h"
+#include "offscreen_quiet.h"
 #include "settings_database.h"
 #include "startup.h"
 #include "ui.h"
@@ -14,21 +15,9 @@ namespace support {
 
 namespace {
 
-QtMessageHandler g_testHandler = nullptr;
-
-// The offscreen platform warns about window calls it cannot carry out; nothing to see there.
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.startsWith(u"This plugin does not support"))
-        return;
-    if (g_testHandler)
-        g_testHandler(type, context, message);
-}
-
 void start(const std::optional<Timing>& shortened)
 {
-    if (!g_testHandler)
-        g_testHandler = qInstallMessageHandler(quietOffscreen);
+    quietOffscreenWarnings(); // in front of the test framework's own handler
     static bool started = false;
     if (started)
         return;
