@@ -13,8 +13,6 @@
 #include <functional>
 #include <span>
 
-// The width in pixels a control needs to show a text in one line in a face.
-using WidthNeeded = int (*)(const QFont& face, const QString& text);
 // The narrowest a text the program writes is condensed to, still easy to read; a text that
 // needs more is drawn at this stretch and cut at the right.
 constexpr int kLegibleStretch = 70;

@@ -798,7 +798,7 @@ void TestLook::equalTopsGiveEqualTextRows_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::newRow("30 value and unit (3360)") << 30 << "Text1" << "Text4";
-    QTest::newRow("1 Ch1 condensed and Ch5 (420)") << 1 << "Text9" << "Text13";
+    QTest::newRow("1 Ch1 and Ch5 (420)") << 1 << "Text9" << "Text13";
     for (int screen : {21, 35}) {
         QTest::addRow("%d Ch1 405 and Ch5 510 high", screen) << screen << "Text9" << "Text13";
         QTest::addRow("%d Ch2 390 and Ch6 510 high", screen) << screen << "Text10" << "Text14";
