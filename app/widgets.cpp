@@ -4,6 +4,7 @@
 #include "pictures.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
