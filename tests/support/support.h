@@ -2,8 +2,12 @@
 // Shared helpers of the tests: start the program, click by control name, capture messages.
 #include "screen.h"
 
+#include <QColor>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <source_location>
 
 namespace support {
@@ -58,6 +62,26 @@ private:
     T& m_place;
     T m_before;
 };
+
+// Passes the events of the object it filters to a function.
+class EventWatch : public QObject {
+public:
+    explicit EventWatch(std::function<void(QEvent*)> seen) : m_seen(std::move(seen)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_seen(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> m_seen;
+};
+
+// A colour as the page tables give it, &H00BBGGRR&, worked out here rather than by the program.
+inline QColor tableColour(uint32_t bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
 
 // Collects the program's messages instead of showing boxes, while it lives.
 class MessageCapture {
