@@ -4,6 +4,7 @@
 #include "ui.h"
 
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QWidget>
 
@@ -35,7 +36,7 @@ void TestBlink::blinkOrder()
     QCOMPARE(runSeen, QList<bool>({false, true, false, true, false, true}));
 
     // On its own clock, one unit each way: hidden after a unit, shown after the next, and so on.
-    const support::Swapped<int> unit(timing().blinkUnitMs, 20);
+    const QScopedValueRollback<int> unit(timing().blinkUnitMs, 20);
     QWidget indicator;
     indicator.show();
     QList<std::pair<bool, qint64>> seen; // shown or hidden, and when

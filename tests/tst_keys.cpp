@@ -10,6 +10,7 @@
 #include "widgets.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <memory>
 #include <numeric>
@@ -622,9 +623,9 @@ void TestKeys::channelPickEnter()
     Module1& state = shared();
     ListProbe pick(QString::number(tag), 1, int16_t(firstRow), int16_t(firstRow + 7), false, false);
     ActivationProbe next;
-    const support::Swapped<Screen*> pickEntry(state.frmScreens[size_t(shownAs)], &pick);
-    const support::Swapped<Screen*> nextEntry(state.frmScreens[size_t(target)], &next);
-    const support::Swapped<int16_t> channelBefore(state.intChannel, int16_t(5));
+    const QScopedValueRollback<Screen*> pickEntry(state.frmScreens[size_t(shownAs)], &pick);
+    const QScopedValueRollback<Screen*> nextEntry(state.frmScreens[size_t(target)], &next);
+    const QScopedValueRollback<int16_t> channelBefore(state.intChannel, int16_t(5));
 
     ShowScreen(shownAs);
     support::settle();

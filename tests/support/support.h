@@ -48,21 +48,6 @@ T* control(Screen* screen, const QString& name, int index = -1,
     return spare;
 }
 
-// Puts a value in place for the guard's lifetime and then puts back what was there, also when
-// a check ends the test early: a screen-table entry, a shared flag.
-template <typename T>
-class Swapped {
-public:
-    Swapped(T& place, T value) : m_place(place), m_before(place) { m_place = value; }
-    ~Swapped() { m_place = m_before; }
-    Swapped(const Swapped&) = delete;
-    Swapped& operator=(const Swapped&) = delete;
-
-private:
-    T& m_place;
-    T m_before;
-};
-
 // Passes the events of the object it filters to a function.
 class EventWatch : public QObject {
 public:
