@@ -38,7 +38,7 @@ const QImage& twoColoured(QSvgRenderer& svg, const QString& name, const QSize& s
     if (it != cache.end())
         return *it;
     QImage image(size, QImage::Format_RGB32);
-    const QColor pageNavy = look::colour(look::Navy);
+    const QColor pageNavy = look::colour(look::PageGround);
     image.fill(pageNavy);
     {
         QPainter painter(&image);

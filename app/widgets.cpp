@@ -20,7 +20,7 @@ QHash<QString, KeyAction>& keyActions()
 
 void paintNavy(QWidget* widget, QPainter& painter)
 {
-    painter.fillRect(widget->rect(), look::colour(look::Navy));
+    painter.fillRect(widget->rect(), look::colour(look::PageGround));
 }
 
 // A 1-pixel edge on the outermost pixels of r, at any device pixel ratio: the top and left
@@ -255,10 +255,10 @@ DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     QPalette ground = palette();
-    ground.setColor(QPalette::Window, look::colour(look::Navy));
+    ground.setColor(QPalette::Window, look::colour(look::MenuGround));
     setPalette(ground);
     for (int y : {0, 660}) {
-        auto* line = new LineControl(QPoint(0, look::px(y)), QPoint(look::px(1440), look::px(y)), look::colour(look::Green), 2, this);
+        auto* line = new LineControl(QPoint(0, look::px(y)), QPoint(look::px(1440), look::px(y)), look::colour(look::MenuRule), 2, this);
         line->setObjectName(y == 0 ? QStringLiteral("Line1") : QStringLiteral("Line2"));
     }
     for (int i = 0; i < 6; ++i) {
@@ -267,8 +267,8 @@ DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
         row->setPanelFont(look::font(9.75, true));
         row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QPalette colours = row->palette();
-        colours.setColor(QPalette::Base, look::colour(i == 0 ? look::Cyan : look::Navy));
-        colours.setColor(QPalette::Text, look::colour(i == 0 ? look::Blue : look::White));
+        colours.setColor(QPalette::Base, look::colour(i == 0 ? look::MenuFirstRowGround : look::MenuRowGround));
+        colours.setColor(QPalette::Text, look::colour(i == 0 ? look::MenuFirstRowText : look::MenuRowText));
         row->setPalette(colours);
         row->setGeometry(0, look::px(360 * i), look::px(1455), look::px(375));
         row->hide();

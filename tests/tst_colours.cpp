@@ -1,4 +1,5 @@
 // The colours of the pages: each page's table values and the colours the rules give a row.
+#include "look.h"
 #include "screen.h"
 #include "support.h"
 #include "ui.h"
@@ -20,10 +21,10 @@ private slots:
 void TestColours::initTestCase() { support::startProgramOnItsOwnTimes(); }
 
 // The colours the page tables give by value (&H00BBGGRR&), each on a page of the program: the
-// panel's navy, white, green and orange and the few colours of single pages. Each row: the
-// screen, its control (empty: the screen itself) and index, which colour of it ("ground",
-// "ink", "face" of a button, "line"), the table's value, and whether the page is activated
-// first (the selected row's caption).
+// panel's navy, white, green and orange and the few colours of single pages, and the selected
+// row's caption, which the activation colours in its role's colour. Each row: the screen, its
+// control (empty: the screen itself) and index, which colour of it ("ground", "ink", "face" of a
+// button, "line"), the colour, and whether the page is activated first.
 void TestColours::panelColours_data()
 {
     QTest::addColumn<QString>("screen");
@@ -46,7 +47,7 @@ void TestColours::panelColours_data()
         {"page ground navy", "frmMaint_main", "", -1, "ground", 0x00800000, false},
         {"row caption white on navy", "frmMaint_main", "Label2", 40, "ink", 0x00FFFFFF, false},
         {"row caption ground navy", "frmMaint_main", "Label2", 40, "ground", 0x00800000, false},
-        {"selected row caption orange", "frmMaint_main", "Label2", 20, "ink", 0x000080FF, true},
+        {"selected row caption", "frmMaint_main", "Label2", 20, "ink", look::SelectedCaption, true},
         {"title green", "frmMaint_main", "Label8", -1, "ink", 0x0000FF00, false},
         {"title rule green", "frmMaint_main", "Line2", -1, "line", 0x0000FF00, false},
         {"group head light grey", "frmMaint_main", "Label6", -1, "ink", 0x00E0E0E0, false},

@@ -19,8 +19,8 @@ namespace {
 
 constexpr uint32_t Grey = 0x00C0C0C0;
 
-// The colours of the panel as its tables give them, for what the user sees.
-const QColor kOrange(255, 128, 0), kWhite(255, 255, 255), kNavy(0, 0, 128), kCyan(0, 255, 255), kBlue(0, 0, 192);
+// The drop menu's colours as its table gives them, for what the user sees.
+const QColor kWhite(255, 255, 255), kNavy(0, 0, 128), kCyan(0, 255, 255), kBlue(0, 0, 192);
 
 Screen* at(int number) { return support::screenAt(number); }
 
@@ -50,7 +50,7 @@ public:
         Page page;
         int top = 120;
         for (int k = first;; k += step) {
-            page.push_back(row(k, 120, top, 2000, captions ? "row" : nullptr).foreColour(colour ? look::White : Grey));
+            page.push_back(row(k, 120, top, 2000, captions ? "row" : nullptr).foreColour(colour ? look::PageText : Grey));
             top += 360;
             if (k == last)
                 break;
@@ -96,10 +96,10 @@ QStringList rowMarks(Screen* page, const QList<int>& keys)
             mark += hand->isVisibleTo(page) ? QStringLiteral(" hand") : QStringLiteral(" diamond");
         if (const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k)) {
             const QColor colour = caption->palette().color(QPalette::WindowText);
-            mark += colour == kOrange              ? QStringLiteral(" orange")
-                    : colour == kWhite             ? QStringLiteral(" white")
-                    : colour == look::colour(Grey) ? QStringLiteral(" grey")
-                                                   : QStringLiteral(" ") + colour.name();
+            mark += colour == look::colour(look::SelectedCaption) ? QStringLiteral(" orange")
+                    : colour == look::colour(look::LeftCaption)   ? QStringLiteral(" white")
+                    : colour == look::colour(Grey)                ? QStringLiteral(" grey")
+                                                                  : QStringLiteral(" ") + colour.name();
         }
         marks << mark;
     }

@@ -167,7 +167,7 @@ void TestLook::picturesOnWholeDevicePixels()
             if (!w->isEnabled())
                 continue; // a disabled button shows its picture faded
             QString picture;
-            QColor ground = look::colour(look::Navy);
+            QColor ground = look::colour(look::PageGround);
             if (auto* button = qobject_cast<OwnButton*>(w)) {
                 picture = button->picture();
                 ground = button->face();
@@ -327,7 +327,7 @@ void TestLook::runTraceInsideTheFrame()
     const QImage traced = graph.grab().toImage();
 
     // The frame: from the middle, the first pixel that is not the navy around the plot.
-    const QRgb navy = look::colour(look::Navy).rgb();
+    const QRgb navy = look::colour(look::GraphGround).rgb();
     const int midX = empty.width() / 2, midY = empty.height() / 2;
     int top = 0, left = 0, bottom = empty.height() - 1, right = empty.width() - 1;
     while (top < midY && empty.pixel(midX, top) == navy)
@@ -595,7 +595,7 @@ void TestLook::picturesInTheirTwoColours()
         if (name == u"picHand" || name == u"picAlarmX")
             continue;
         ++checked;
-        const QSet<QRgb> colours = coloursOf(pictureOn(name, look::colour(look::Navy), ratio));
+        const QSet<QRgb> colours = coloursOf(pictureOn(name, look::colour(look::PageGround), ratio));
         if (colours != twoColours)
             blended << QStringLiteral("%1: %2 colours").arg(name).arg(colours.size());
     }
@@ -604,7 +604,7 @@ void TestLook::picturesInTheirTwoColours()
     QWidget* diamond = support::control(support::screenAt(11), QStringLiteral("Image2"), 40);
     QImage stretched((QSizeF(diamond->size()) * ratio).toSize(), QImage::Format_RGB32);
     stretched.setDevicePixelRatio(ratio);
-    stretched.fill(look::colour(look::Navy));
+    stretched.fill(look::colour(look::PageGround));
     diamond->render(&stretched, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     if (const QSet<QRgb> colours = coloursOf(stretched); colours != twoColours)
         blended << QStringLiteral("stretched diamond: %1 colours").arg(colours.size());

@@ -32,7 +32,7 @@ Selection selectionOn(Screen* page, const QList<int>& keys)
         if (!diamond || diamond->isVisibleTo(page) == (hand && hand->isVisibleTo(page)))
             seen.hands << -k; // a row showing both markers or neither
         const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k);
-        if (caption && caption->palette().color(QPalette::WindowText) == look::colour(look::Orange))
+        if (caption && caption->palette().color(QPalette::WindowText) == look::colour(look::SelectedCaption))
             seen.orange << k;
     }
     return seen;

@@ -42,8 +42,8 @@ QStringList rowMarks(Screen* page, const QList<int>& keys)
                      .arg(handShown == diamondShown ? QStringLiteral("both-or-none")
                           : handShown               ? QStringLiteral("hand")
                                                     : QStringLiteral("diamond"))
-                     .arg(colour == look::colour(look::Orange)  ? QStringLiteral("orange")
-                          : colour == look::colour(look::White) ? QStringLiteral("white")
+                     .arg(colour == look::colour(look::SelectedCaption) ? QStringLiteral("orange")
+                          : colour == look::colour(look::LeftCaption)     ? QStringLiteral("white")
                                                                 : colour.name());
     }
     return marks;

@@ -24,7 +24,7 @@ void TestPageBuilder::pageBuilderGeometry()
         row(20, 240, 720, 2535, "Manual Calibration"),
         label("Label3", 3000, 3500, 2000, 495, "past the edge"),
         label("Label4", 600, 2000, 1500, 495, "behind"),
-        label("Label5", 900, 2100, 1500, 495, "in front").colours(look::Black, look::Orange),
+        label("Label5", 900, 2100, 1500, 495, "in front").colours(0x00000000, 0x000080FF),
     });
     QCOMPARE(page.size(), QSize(332, 249));
     QLabel* caption = page.control<QLabel>(QStringLiteral("Label2"), 20);
