@@ -26,6 +26,7 @@ class TestActivation : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void activationRunsAfterTheShowingHandler();
     void pressOnAnotherWindowActivatesIt();
     void closingTheActiveTourWindowActivatesThePanel();
@@ -44,6 +45,20 @@ void TestActivation::initTestCase()
     m_probeB = new ProbeScreen(QStringLiteral("probeB"));
     shared().frmScreens[1500] = m_probeA;
     shared().frmScreens[1501] = m_probeB;
+}
+
+// Every case starts on the panel's first screen with channel 1, only the first tour window
+// beside it, and no activation of the probes counted.
+void TestActivation::init()
+{
+    ShowScreen(0);
+    support::settle();
+    for (const QString& tour : {QStringLiteral("frmNotesPg2"), QStringLiteral("frmNotesPg3")})
+        if (Screen* window = screenNamed(tour))
+            window->hide();
+    shared().intChannel = 1;
+    m_probeA->seen.clear();
+    m_probeB->seen.clear();
 }
 
 void TestActivation::activationRunsAfterTheShowingHandler()

@@ -14,11 +14,15 @@ class TestColours : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void panelColours_data();
     void panelColours();
 };
 
 void TestColours::initTestCase() { support::startProgramOnItsOwnTimes(); }
+
+// Each row sees the captions as their pages were built, whichever row activated a page before.
+void TestColours::init() { support::freshListRows(); }
 
 // The colours the page tables give by value (&H00BBGGRR&), each on a page of the program: the
 // panel's navy, white, green and orange and the few colours of single pages, and the selected

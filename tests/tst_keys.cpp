@@ -160,6 +160,7 @@ class TestKeys : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void closingBuildsNoPage();
     void dropMenuWritesOnlyTheCountedRows();
     void dropMenuToggle();
@@ -179,6 +180,9 @@ private slots:
 };
 
 void TestKeys::initTestCase() { support::startProgram(); }
+
+// The program's menus walked by one case have their captions as they were built in the next.
+void TestKeys::init() { support::freshListRows(); }
 
 // The first Down press of the program, and a Back press, build no page: the lists of a page
 // never built cannot be open and are left as they are made.

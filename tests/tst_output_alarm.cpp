@@ -80,7 +80,9 @@ private slots:
 
     void init()
     {
-        // Every test starts on the "Commissioning" menu with every list closed.
+        // Every test starts on the "Commissioning" menu with every list closed and the captions
+        // as the pages were built.
+        support::freshListRows();
         go(100);
         shared().blnMenuOpen = false;
         closeEveryDropMenu();

@@ -171,9 +171,11 @@ void TestSetupPages::initTestCase()
         QVERIFY2(page(n) && page(n)->control(QStringLiteral("Command1")), qPrintable(QString::number(n)));
 }
 
-// Every way to these pages passes a Down key press: no list open, the flag cleared.
+// Every way to these pages passes a Down key press: no list open, the flag cleared. The
+// captions as the pages were built, whatever an earlier case left orange.
 void TestSetupPages::init()
 {
+    support::freshListRows();
     shared().blnMenuOpen = false;
     closeEveryDropMenu();
 }

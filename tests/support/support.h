@@ -25,6 +25,12 @@ void settle();
 Screen* screen(const QString& name);
 Screen* screenAt(int number);
 
+// Puts the list rows of every page back as start-up left them, for a case that must not see
+// what an earlier one left there: each row caption in the colour its page was built with, and
+// no row walk under way (the row cursor, the first, last and step and the Enter target zero).
+// The lists and the active screen are the case's own to set.
+void freshListRows();
+
 // Clicks the named control of the active screen in its middle, then settles. A control that
 // is not there fails the running test (and clicks nothing).
 void click(const QString& name, int index = -1);
