@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds (warnings are errors) and runs the whole test suite headless.
-# With --sanitize: a Debug build with the address and undefined-behaviour sanitizers and
-# assertions on, in build-sanitize/, where any sanitizer report fails the run.
+# Sets up, builds the test suite's configuration (build-tests/, warnings are errors) and runs the
+# whole suite headless. With --sanitize: a Debug build with the address and undefined-behaviour
+# sanitizers and assertions on, in build-sanitize/, where any sanitizer report fails the run.
 # The suite runs with an empty home folder of its own and fails when anything appears there:
 # no test may touch the user's files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
+build="$root/build-tests"
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
   # For every test and the programs they start: any report fails; of the leaks, only those of
@@ -14,9 +14,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-  "$root/scripts/build.sh" --warnings-as-errors --sanitize
+  "$root/scripts/build.sh" --sanitize
 else
-  "$root/scripts/build.sh" --warnings-as-errors
+  "$root/scripts/build.sh" --tests
 fi
 
 home=$(mktemp -d)

@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include "module1.h"
+#include "offscreen_quiet.h"
 #include "settings_database.h"
 #include "startup.h"
 #include "ui.h"
@@ -15,17 +16,6 @@
 namespace support {
 
 namespace {
-
-QtMessageHandler g_testHandler = nullptr;
-
-// The offscreen platform warns about window calls it cannot carry out; nothing to see there.
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.startsWith(u"This plugin does not support"))
-        return;
-    if (g_testHandler)
-        g_testHandler(type, context, message);
-}
 
 // The colour each row caption (Label2(k)) of a page had when the page was built.
 QHash<QLabel*, QColor>& builtCaptions()
@@ -48,8 +38,7 @@ void noteCaptionsWhenBuilt()
 
 void start(const std::optional<Timing>& shortened)
 {
-    if (!g_testHandler)
-        g_testHandler = qInstallMessageHandler(quietOffscreen);
+    quietOffscreenWarnings(); // in front of the test framework's own handler
     static bool started = false;
     if (started)
         return;
