@@ -3,6 +3,7 @@
 // (and enables Timer1, which already runs and keeps its own count). Both run from the screen's
 // creation and are never stopped.
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <optional>
 
@@ -12,7 +13,8 @@ public:
     enum class Order { ShowThenHide, HideThenShow }; // for ticks that fall due together
 
     // Intervals in blink units (timing().blinkUnitMs, 1000 ms). The indicator may come later,
-    // when its page is built: it then takes the state the ticks so far have left.
+    // when its page is built: it then takes the state the ticks so far have left. An indicator
+    // destroyed before the timers is let go: the ticks then show and hide nothing.
     BlinkTimers(int hideUnits, int showUnits, Order order, QObject* parent);
     void setIndicator(QWidget* indicator);
 
@@ -25,7 +27,7 @@ private:
 
     void show(bool shown);
 
-    QWidget* m_indicator = nullptr;
+    QPointer<QWidget> m_indicator;
     std::optional<bool> m_shown; // what the last tick did, none before the first
     int m_hideUnits;
     int m_showUnits;

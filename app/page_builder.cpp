@@ -4,26 +4,12 @@
 #include "widgets.h"
 
 #include <QtGlobal>
-#include <cstring>
+#include <deque>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
-
-struct KeyLook {
-    const char* keyControl;
-    const char* picture;
-};
-
-// Which picture each key control shows.
-constexpr KeyLook kKeyLooks[] = {
-    {"cmdHomekey", "picHomeKey"},     {"cmdDoorReject", "picDoorKey"},
-    {"cmdDownArrow2", "picDownKey"},  {"cmdEnter1", "picEnterKey"},
-    {"cntlEnter2", "picEnterKey2"},   {"cmdMaint_menu", "picWrenchKey"},
-    {"cmdGraph", "picGraphKey"},      {"cmdGraph_stack", "picStackKey"},
-    {"cmdUpArrow", "picSmallUp"},     {"cntlDownArrow", "picSmallDown"},
-    {"cmdLeftArrow", "picSmallLeft"}, {"cmdRightArrow", "picSmallRight"},
-};
 
 Ctl make(Kind kind, const char* name, int index, int left, int top, int width, int height, const char* text)
 {
@@ -121,13 +107,7 @@ void place(QWidget* widget, const QString& name, const QRect& geometry, Screen& 
 
 } // namespace
 
-const char* keyPicture(const char* keyControl)
-{
-    for (const KeyLook& k : kKeyLooks)
-        if (std::strcmp(k.keyControl, keyControl) == 0)
-            return k.picture;
-    return "";
-}
+namespace builder {
 
 Ctl title(const char* text, int left, int top, int width, int height)
 {
@@ -205,9 +185,7 @@ Ctl frame(const char* name, int left, int top, int width, int height, const char
 
 Ctl key(const char* keyControl, int left, int top, int width, int height)
 {
-    Ctl c = make(Kind::Key, keyControl, -1, left, top, width, height, "");
-    c.picture = keyPicture(keyControl);
-    return c;
+    return make(Kind::Key, keyControl, -1, left, top, width, height, "");
 }
 
 Ctl dropMenu(const char* name, int index, int left, int top, int width, int height)
@@ -220,7 +198,11 @@ Ctl row(int k, int x, int y, int captionWidth, const char* caption)
     return make(Kind::Row, "Label2", k, x, y, captionWidth, 495, caption).pt(13.5).regular();
 }
 
-static void makeWidgets(Screen& screen, const Page& page)
+} // namespace builder
+
+namespace {
+
+void makeWidgets(Screen& screen, const Page& page)
 {
     for (const Ctl& c : page) {
         QWidget* parent = &screen;
@@ -288,7 +270,7 @@ static void makeWidgets(Screen& screen, const Page& page)
             break;
         case Kind::Key: {
             const QString keyControl = QString::fromLatin1(c.name);
-            auto* keyWidget = new KeyControl(keyControl, QString::fromLatin1(c.picture), parent);
+            auto* keyWidget = new KeyControl(keyControl, parent);
             place(keyWidget, Screen::controlName(keyControl + u'1', c.index), geometry, screen, c.visible);
             break;
         }
@@ -310,23 +292,16 @@ static void makeWidgets(Screen& screen, const Page& page)
     }
 }
 
-namespace {
-
-// A page as the builder keeps it until the build: the rows, with every name and text copied into
-// one buffer of the page's own, so a row never points at a caller's string.
+// A page as the builder keeps it until the build: the rows, with a copy of every name and text
+// of its own, so a row never points at a caller's string.
 class StoredPage {
 public:
     explicit StoredPage(Page page) : m_rows(std::move(page))
     {
-        size_t size = 0;
-        forEachText([&](const char*& text) { size += std::strlen(text) + 1; });
-        m_texts = std::make_unique<char[]>(size);
-        char* free = m_texts.get();
-        forEachText([&](const char*& text) {
-            const size_t length = std::strlen(text) + 1;
-            text = static_cast<const char*>(std::memcpy(free, text, length));
-            free += length;
-        });
+        for (Ctl& c : m_rows)
+            for (const char** text : {&c.name, &c.text, &c.picture, &c.family, &c.container})
+                if (*text)
+                    *text = m_texts.emplace_back(*text).c_str();
     }
     StoredPage(const StoredPage&) = delete;
     StoredPage& operator=(const StoredPage&) = delete;
@@ -334,21 +309,13 @@ public:
     const Page& rows() const { return m_rows; }
 
 private:
-    template <typename F> void forEachText(F f)
-    {
-        for (Ctl& c : m_rows)
-            for (const char** text : {&c.name, &c.text, &c.picture, &c.family, &c.container})
-                if (*text)
-                    f(*text);
-    }
-
     Page m_rows;
-    std::unique_ptr<char[]> m_texts;
+    std::deque<std::string> m_texts; // grows without moving the strings the rows point at
 };
 
 } // namespace
 
-void buildPage(Screen& screen, Page page)
+void builder::buildPage(Screen& screen, Page page)
 {
     auto stored = std::make_shared<const StoredPage>(std::move(page));
     screen.whenBuilt([&screen, stored] { makeWidgets(screen, stored->rows()); });

@@ -36,7 +36,7 @@ struct Ctl {
     uint32_t fore = look::PageText;
     uint32_t back = look::PageGround;
     bool transparent = false;    // label without its navy ground
-    const char* picture = "";    // picture name; for Key the key control name
+    const char* picture = "";    // picture name; a Key's picture is the keys' own
     Qt::Alignment align = Qt::AlignLeft;
     int maxLength = 0;
     bool border = false;
@@ -76,6 +76,10 @@ struct Ctl {
 
 using Page = std::vector<Ctl>;
 
+// The builder: the rows of a page's table and the one call that makes them. A page file brings
+// it in with `using namespace builder;`.
+namespace builder {
+
 // The title Label1: green, bold, 13.5 pt, Height 495.
 Ctl title(const char* text, int left, int top, int width, int height = 495);
 // The title rule Line1: green, 3 pixels, from (x1, y) to (x2, y).
@@ -93,17 +97,17 @@ Ctl ownButton(const char* name, int left, int top, const char* picture, int widt
 Ctl button(const char* name, int left, int top, int width, int height, const char* caption);
 Ctl checkBox(const char* name, int index, int left, int top, int width, int height, const char* caption);
 Ctl frame(const char* name, int left, int top, int width, int height, const char* caption = "");
-// A key control instance: keyControl "cmdHomekey" makes "cmdHomekey1" with its picture.
+// A key control instance: keyControl "cmdHomekey" makes "cmdHomekey1", with the picture and
+// action the keys give it.
 Ctl key(const char* keyControl, int left, int top, int width = 975, int height = 975);
 Ctl dropMenu(const char* name, int index, int left, int top, int width, int height);
 // List row k with the hand at (x, y) and its caption at (x + 720, y): 13.5 pt regular.
 // A caption of nullptr makes a row with the two markers only.
 Ctl row(int k, int x, int y, int captionWidth, const char* caption);
 
-// The picture a key control shows ("cmdHomekey" shows "picHomeKey").
-const char* keyPicture(const char* keyControl);
-
 // Keeps a copy of the page, its names and texts included, and makes its widgets when the
 // screen's page is built (Screen::whenBuilt): the first time the screen is shown or a control
 // of it is looked up.
 void buildPage(Screen& screen, Page page);
+
+} // namespace builder

@@ -78,6 +78,10 @@ void Screen::ensureBuilt()
     steps.swap(m_buildSteps);
     for (const std::function<void()>& step : steps)
         step();
+    std::vector<std::function<void()>> wiring;
+    wiring.swap(m_clickWiring);
+    for (const std::function<void()>& wire : wiring)
+        wire();
 }
 
 void Screen::setVisible(bool visible)
@@ -102,7 +106,11 @@ void Screen::addControl(QWidget* widget) { m_controls.insert(widget->objectName(
 
 void Screen::onClick(const QString& name, int index, std::function<void()> handler)
 {
-    whenBuilt([this, name, index, handler = std::move(handler)] { wireClick(name, index, handler); });
+    auto wire = [this, name, index, handler = std::move(handler)] { wireClick(name, index, handler); };
+    if (m_built)
+        wire();
+    else
+        m_clickWiring.push_back(std::move(wire));
 }
 
 void Screen::wireClick(const QString& name, int index, const std::function<void()>& handler)

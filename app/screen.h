@@ -5,6 +5,9 @@
 #include <functional>
 #include <vector>
 
+// The panel's size in twips: every panel page's but a few.
+inline constexpr int kPanelWidth = 4980;
+inline constexpr int kPanelHeight = 3735;
 
 class Screen : public QWidget {
     Q_OBJECT
@@ -14,8 +17,8 @@ public:
         TourWindow, // small tool window with title bar and close box
     };
 
-    // name is the screen's name ("frmMaint_main"); size in twips.
-    Screen(const QString& name, const QString& tag, int widthTwips, int heightTwips,
+    // name is the screen's name ("frmMaint_main"), the one place it is written; size in twips.
+    Screen(const QString& name, const QString& tag, int widthTwips = kPanelWidth, int heightTwips = kPanelHeight,
            Style style = Style::PanelPage);
 
     QString Tag() const { return m_tag; }
@@ -25,8 +28,9 @@ public:
     virtual void Form_Activate() {}
 
     // A page's widgets are made the first time anything needs them: when the screen is shown,
-    // or when a control of it is looked up. Until then the steps that make and wire them
-    // (buildPage, onClick, whenBuilt) wait here and then run in the order they were given.
+    // or when a control of it is looked up. Until then the steps that make them (buildPage,
+    // whenBuilt) wait here and then run in the order they were given; the clicks (onClick) are
+    // wired after them.
     // Every control is reached through a look-up that builds first, so a page behaves as if
     // it had been built in its constructor. Only those look-ups build: a screen asked about
     // (its name, Tag, visibility, isBuilt) stays as it is.
@@ -53,8 +57,8 @@ public:
     }
     void addControl(QWidget* widget); // by its object name; the page builder calls it
 
-    // Runs handler on a click of the named control (button, label, box, image); wired when
-    // the page is built.
+    // Runs handler on a click of the named control (button, label, box, image); wired once the
+    // page's controls are made, so a base class may ask for a control its subclass's page makes.
     void onClick(const QString& name, int index, std::function<void()> handler);
     void onClick(const QString& name, std::function<void()> handler) { onClick(name, -1, std::move(handler)); }
 
@@ -79,6 +83,7 @@ private:
     bool m_placed = false;
     bool m_built = false;
     std::vector<std::function<void()>> m_buildSteps;
+    std::vector<std::function<void()>> m_clickWiring;
     QHash<QString, QWidget*> m_controls;
 };
 

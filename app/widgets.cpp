@@ -4,18 +4,24 @@
 #include "pictures.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-QHash<QString, KeyAction>& keyActions()
+KeyLookup& keyLookup()
 {
-    static QHash<QString, KeyAction> actions;
-    return actions;
+    static KeyLookup lookup = nullptr;
+    return lookup;
+}
+
+KeyLook keyLook(const QString& keyName)
+{
+    const KeyLookup lookup = keyLookup();
+    return lookup ? lookup(keyName) : KeyLook{};
 }
 
 void paintNavy(QWidget* widget, QPainter& painter)
@@ -222,18 +228,22 @@ void LineControl::paintEvent(QPaintEvent*)
     painter.drawLine(QLineF(line).translated(0.5, 0.5));
 }
 
-KeyControl::KeyControl(const QString& keyName, const QString& picture, QWidget* parent)
-    : QWidget(parent), m_keyName(keyName), m_picture(picture)
+KeyLookup setKeyLookup(KeyLookup lookup) { return std::exchange(keyLookup(), lookup); }
+
+KeyControl::KeyControl(const QString& keyName, QWidget* parent) : QWidget(parent), m_keyName(keyName)
 {
     setFocusPolicy(Qt::NoFocus);
 }
+
+QString KeyControl::picture() const { return keyLook(m_keyName).picture; }
 
 void KeyControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintNavy(this, painter);
-    if (!m_picture.isEmpty())
-        drawPicture(painter, m_picture, QRectF(QPointF(0, 0), QSizeF(pictureSize(m_picture))));
+    const QString shown = picture();
+    if (!shown.isEmpty())
+        drawPicture(painter, shown, QRectF(QPointF(0, 0), QSizeF(pictureSize(shown))));
 }
 
 void KeyControl::mouseReleaseEvent(QMouseEvent* event)
@@ -244,12 +254,9 @@ void KeyControl::mouseReleaseEvent(QMouseEvent* event)
 
 void KeyControl::UserControl_Click()
 {
-    const auto action = keyActions().value(m_keyName);
-    if (action)
+    if (const auto action = keyLook(m_keyName).action)
         action();
 }
-
-void setKeyAction(const QString& keyName, KeyAction action) { keyActions().insert(keyName, std::move(action)); }
 
 DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
 {

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <span>
 
 // The width in pixels a control needs to show a text in one line in a face.
@@ -143,15 +142,27 @@ private:
     int m_width;
 };
 
+// What a key control shows and does, as the keys describe it.
+struct KeyLook {
+    QString picture;            // drawn unstretched at the top-left corner; none when empty
+    void (*action)() = nullptr; // run on a click; none when null
+};
+// The keys' description of a key control by its name ("cmdHomekey"). The keys fill it in once at
+// start-up; until then, and for a name the keys do not know, a key control shows and does nothing.
+using KeyLookup = KeyLook (*)(const QString& keyName);
+// Gives the look-up that every key control asks; returns the one it replaces.
+KeyLookup setKeyLookup(KeyLookup lookup);
+
 // A key control: a navy area showing its picture unstretched at the top-left corner, without
-// pressed look or focus mark; a click anywhere on it runs the key's action.
+// pressed look or focus mark; a click anywhere on it runs the key's action. Both come from the
+// keys' look-up, asked when the key is drawn or clicked.
 class KeyControl : public QWidget {
     Q_OBJECT
 public:
-    // keyName is the key control ("cmdHomekey"); its action comes from setKeyAction.
-    KeyControl(const QString& keyName, const QString& picture, QWidget* parent = nullptr);
+    // keyName is the key control ("cmdHomekey").
+    explicit KeyControl(const QString& keyName, QWidget* parent = nullptr);
     QString keyName() const { return m_keyName; }
-    QString picture() const { return m_picture; }
+    QString picture() const;
     void UserControl_Click();
 
 protected:
@@ -160,12 +171,7 @@ protected:
 
 private:
     QString m_keyName;
-    QString m_picture;
 };
-
-// The actions of the key controls, by key control name; filled once at start-up.
-using KeyAction = std::function<void()>;
-void setKeyAction(const QString& keyName, KeyAction action);
 
 // The drop menu: up to six stacked rows filled from the texts its SetMenu is given.
 class DropMenu : public QWidget {

@@ -5,7 +5,7 @@
 namespace {
 
 const ScreenRow kScreens[] = {
-    {{93, 909, 910}, "frmNumEntry", made<frmNumEntry>},
+    {{93, 909, 910}, made<frmNumEntry>},
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <array>
 
+using namespace builder;
+
 namespace {
 
 constexpr uint32_t kHintInk = 0x00000000; // black
@@ -76,7 +78,7 @@ QString notStoredMessage(const QString& reason)
     return QStringLiteral("The new value was not stored.\n") + reason;
 }
 
-frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLiteral("121"), 4980, 3735)
+frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLiteral("121"))
 {
     buildPage(*this, numberEntryPage());
     whenBuilt([this] {

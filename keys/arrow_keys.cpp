@@ -5,7 +5,6 @@
 #include "number_texts.h"
 #include "screen.h"
 #include "ui.h"
-#include "widgets.h"
 
 #include <QLabel>
 
@@ -68,11 +67,3 @@ void cmdUpArrow::UserControl_Click() { changePage(PageArrow::Up); }
 void cntlDownArrow::UserControl_Click() { changePage(PageArrow::Down); }
 void cmdLeftArrow::UserControl_Click() { stepChannel(-1); }
 void cmdRightArrow::UserControl_Click() { stepChannel(+1); }
-
-void installArrowKeys()
-{
-    setKeyAction(QStringLiteral("cmdUpArrow"), cmdUpArrow::UserControl_Click);
-    setKeyAction(QStringLiteral("cntlDownArrow"), cntlDownArrow::UserControl_Click);
-    setKeyAction(QStringLiteral("cmdLeftArrow"), cmdLeftArrow::UserControl_Click);
-    setKeyAction(QStringLiteral("cmdRightArrow"), cmdRightArrow::UserControl_Click);
-}

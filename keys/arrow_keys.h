@@ -25,6 +25,3 @@ struct cmdLeftArrow {
 struct cmdRightArrow {
     static void UserControl_Click();
 };
-
-// Gives the four arrow key controls their click actions.
-void installArrowKeys();

@@ -1,6 +1,4 @@
-// Opening and closing the drop menus: a page's own Enter toggles its list, the Down key closes
-// every list the pages gave, the Back key the ones given as closed by it.
-#include "list_pages.h"
+#include "drop_menus.h"
 
 #include "module1.h"
 #include "screen.h"

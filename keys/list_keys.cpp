@@ -1,5 +1,6 @@
 #include "list_keys.h"
 
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "look.h"
 #include "module1.h"

@@ -1,5 +1,6 @@
 #include "list_pages.h"
 
+#include "drop_menus.h"
 #include "look.h"
 #include "module1.h"
 #include "screen.h"

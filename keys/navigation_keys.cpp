@@ -1,5 +1,6 @@
 #include "navigation_keys.h"
 
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "screen.h"

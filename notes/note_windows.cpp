@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <string_view>
 
+using namespace builder;
+
 namespace {
 
 // Where each button of the tour leads. The tour runs in screen-number order, 400 to 405;
@@ -216,12 +218,12 @@ public:
 };
 
 const ScreenRow kScreens[] = {
-    {{400}, "frmNotesPg1", made<frmNotesPg1>},
-    {{401}, "frmNotesPg2", made<frmNotesPg2>},
-    {{402}, "frmNotesPg5", made<frmNotesPg5>},
-    {{403}, "frmNotesPg3", made<frmNotesPg3>},
-    {{404}, "frmNotesPg4", made<frmNotesPg4>},
-    {{405}, "frmNotesPg6", made<frmNotesPg6>},
+    {{400}, made<frmNotesPg1>},
+    {{401}, made<frmNotesPg2>},
+    {{402}, made<frmNotesPg5>},
+    {{403}, made<frmNotesPg3>},
+    {{404}, made<frmNotesPg4>},
+    {{405}, made<frmNotesPg6>},
 };
 
 } // namespace

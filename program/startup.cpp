@@ -36,7 +36,7 @@ std::vector<Entry> createScreens()
         for (const ScreenRow& row : rows) {
             Screen* screen = row.build();
             watchClosing(screen);
-            screens.insert(QString::fromLatin1(row.name), screen);
+            screens.insert(screen->objectName(), screen);
             for (int16_t number : row.numbers)
                 entries.push_back({number, screen});
         }

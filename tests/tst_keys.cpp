@@ -15,6 +15,8 @@
 #include <memory>
 #include <numeric>
 
+using namespace builder;
+
 namespace {
 
 constexpr uint32_t Grey = 0x00C0C0C0;
@@ -177,6 +179,7 @@ private slots:
     void downClosesDropMenus();
     void channelPickEnter_data();
     void channelPickEnter();
+    void everyPlacedKeyIsInTheTable();
 };
 
 void TestKeys::initTestCase() { support::startProgram(); }
@@ -648,4 +651,21 @@ void TestKeys::channelPickEnter()
 }
 
 QTEST_MAIN(TestKeys)
+// A key a page places under a name the keys' table lacks would show nothing and do nothing.
+void TestKeys::everyPlacedKeyIsInTheTable()
+{
+    QStringList unknown;
+    int keys = 0;
+    for (Screen* screen : allScreens()) {
+        screen->ensureBuilt();
+        for (const KeyControl* key : screen->findChildren<KeyControl*>()) {
+            ++keys;
+            if (key->picture().isEmpty())
+                unknown << screen->objectName() + u' ' + key->objectName();
+        }
+    }
+    QVERIFY(keys > 100);
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u", ")));
+}
+
 #include "tst_keys.moc"

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace builder;
+
 namespace {
 
 // The program's clocks stay still: the tests run the cycles and tick the blink timers

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace builder;
+
 class TestPageBuilder : public QObject {
     Q_OBJECT
 private slots:

@@ -44,9 +44,11 @@ void TestPictures::picturesAtTheirSizes()
 void TestPictures::keyShowsItsPictureUnstretched()
 {
     const QColor white(255, 255, 255);
-    KeyControl key(QStringLiteral("cmdTest"), QStringLiteral("picBlankKey"));
+    const KeyLookup keys = setKeyLookup([](const QString&) { return KeyLook{QStringLiteral("picBlankKey"), nullptr}; });
+    KeyControl key(QStringLiteral("cmdTest"));
     key.setFixedSize(look::px(1095), look::px(1095));
     const QImage keyImage = key.grab().toImage();
+    setKeyLookup(keys);
     QCOMPARE(keyImage.pixelColor(61, 30), white);
     QCOMPARE(keyImage.pixelColor(64, 30), support::tableColour(0x00800000));
     QCOMPARE(keyImage.pixelColor(30, 70), support::tableColour(0x00800000));

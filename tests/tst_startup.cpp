@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace builder;
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:

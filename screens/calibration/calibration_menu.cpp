@@ -1,5 +1,6 @@
 #include "calibration_menu.h"
 
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "page_builder.h"
 #include "screen.h"
@@ -7,13 +8,15 @@
 
 #include <array>
 
+using namespace builder;
+
 namespace {
 
 constexpr ListActivation kCalibrationMenu{.step = 14, .first = 21, .last = 35, .colourFirst = true};
 
 } // namespace
 
-frmCal_main::frmCal_main() : Screen(QStringLiteral("frmCal_main"), QStringLiteral("20"), 4980, 3735)
+frmCal_main::frmCal_main() : ListPageScreen(QStringLiteral("frmCal_main"), QStringLiteral("20"), kCalibrationMenu)
 {
     buildPage(*this, {
         title("Manual Calibration", 780, 120, 2775),
@@ -26,8 +29,6 @@ frmCal_main::frmCal_main() : Screen(QStringLiteral("frmCal_main"), QStringLitera
         key("cmdEnter1", 3900, 2760),
     });
 }
-
-void frmCal_main::Form_Activate() { ActivateListPage(kCalibrationMenu); }
 
 // What tells the two channel picks apart.
 struct ChannelPickLayout {
@@ -86,19 +87,19 @@ Page channelPickPage(const ChannelPickLayout& l)
     return page;
 }
 
+// The eight channel rows, none of them coloured.
+ListActivation channelList(const ChannelPickLayout& l)
+{
+    return {.step = 1, .first = l.firstRow, .last = int16_t(l.firstRow + 7), .colourFirst = false};
+}
+
 } // namespace
 
 ChannelPickPage::ChannelPickPage(const QString& name, const ChannelPickLayout& layout)
-    : Screen(name, QString::fromLatin1(layout.tag), 4980, 3735), m_layout(layout)
+    : ListPageScreen(name, QString::fromLatin1(layout.tag), channelList(layout))
 {
     buildPage(*this, channelPickPage(layout));
     onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
-}
-
-void ChannelPickPage::Form_Activate()
-{
-    ActivateListPage(
-        {.step = 1, .first = m_layout.firstRow, .last = int16_t(m_layout.firstRow + 7), .colourFirst = false});
 }
 
 void ChannelPickPage::Command1_Click()

@@ -8,21 +8,21 @@
 namespace {
 
 const ScreenRow kScreens[] = {
-    {{20}, "frmCal_main", made<frmCal_main>},
-    {{21}, "frmManCalDetailPg1", made<frmManCalDetailPg1>},
-    {{22, 27}, "frmManCalDetailPg2", made<frmManCalDetailPg2>},
-    {{23}, "frmManCalDetailPg3", made<frmManCalDetailPg3>},
-    {{24}, "frmManCalDetailPg4", made<frmManCalDetailPg4>},
-    {{25}, "frmManCalDetailPg5", made<frmManCalDetailPg5>},
-    {{26}, "frmManCalDetailPg6", made<frmManCalDetailPg6>},
-    {{30}, "frmManCalDetailPg8", made<frmManCalDetailPg8>},
-    {{31}, "frmManCalDetailPg9", made<frmManCalDetailPg9>},
-    {{32}, "frmManCalDetailPg7", made<frmManCalDetailPg7>},
-    {{33}, "frmManCalDetailPg10", made<frmManCalDetailPg10>},
-    {{34, 35}, "frmSemiCalDetailPg1", made<frmSemiCalDetailPg1>},
-    {{36}, "frmSemiCalDetailPg2", made<frmSemiCalDetailPg2>},
-    {{38}, "frmSemiCalDetailPg3", made<frmSemiCalDetailPg3>},
-    {{37}, "frmSemiCalDetailPg5", made<frmSemiCalDetailPg5>},
+    {{20}, made<frmCal_main>},
+    {{21}, made<frmManCalDetailPg1>},
+    {{22, 27}, made<frmManCalDetailPg2>},
+    {{23}, made<frmManCalDetailPg3>},
+    {{24}, made<frmManCalDetailPg4>},
+    {{25}, made<frmManCalDetailPg5>},
+    {{26}, made<frmManCalDetailPg6>},
+    {{30}, made<frmManCalDetailPg8>},
+    {{31}, made<frmManCalDetailPg9>},
+    {{32}, made<frmManCalDetailPg7>},
+    {{33}, made<frmManCalDetailPg10>},
+    {{34, 35}, made<frmSemiCalDetailPg1>},
+    {{36}, made<frmSemiCalDetailPg2>},
+    {{38}, made<frmSemiCalDetailPg3>},
+    {{37}, made<frmSemiCalDetailPg5>},
 };
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <array>
 
+using namespace builder;
+
 using calibration::FinishedState;
 
 namespace {
@@ -143,7 +145,7 @@ frmManCalDetailPg6::frmManCalDetailPg6()
 }
 
 frmManCalDetailPg10::frmManCalDetailPg10()
-    : Screen(QStringLiteral("frmManCalDetailPg10"), QStringLiteral("33"), 4980, 3735)
+    : Screen(QStringLiteral("frmManCalDetailPg10"), QStringLiteral("33"))
 {
     buildPage(*this, {
         title("Manual Calibration", 1020, 0, 2655),
@@ -162,8 +164,8 @@ frmManCalDetailPg10::frmManCalDetailPg10()
     });
     // Created in the span-done layout with both boxes cleared: row 23 is not in use.
     whenBuilt([this] {
-        control(QStringLiteral("Image1"), 23)->hide();
-        control(QStringLiteral("Image2"), 23)->hide();
+        need(QStringLiteral("Image1"), 23)->hide();
+        need(QStringLiteral("Image2"), 23)->hide();
     });
 }
 
@@ -171,20 +173,20 @@ void frmManCalDetailPg10::SetFinishedState(FinishedState state)
 {
     const FinishedLook& look = finishedLook(state);
     m_state = look.state;
-    control<QCheckBox>(QStringLiteral("Check1"))->setChecked(look.check1);
-    control<QCheckBox>(QStringLiteral("Check2"))->setChecked(look.check2);
-    control<QLabel>(QStringLiteral("Label5"))->setText(QString::fromLatin1(look.label5));
+    need<QCheckBox>(QStringLiteral("Check1"))->setChecked(look.check1);
+    need<QCheckBox>(QStringLiteral("Check2"))->setChecked(look.check2);
+    need<QLabel>(QStringLiteral("Label5"))->setText(QString::fromLatin1(look.label5));
     for (const char* part : {"Image1", "Image2", "Label2"})
-        control(QString::fromLatin1(part), look.unusedRow)->hide();
+        need(QString::fromLatin1(part), look.unusedRow)->hide();
     // The row in use shows its caption and its diamond until the activation selects a row.
-    control<QLabel>(QStringLiteral("Label2"), look.nextRow)->show();
-    control(QStringLiteral("Image1"), look.nextRow)->hide();
-    control(QStringLiteral("Image2"), look.nextRow)->show();
+    need<QLabel>(QStringLiteral("Label2"), look.nextRow)->show();
+    need(QStringLiteral("Image1"), look.nextRow)->hide();
+    need(QStringLiteral("Image2"), look.nextRow)->show();
 }
 
 void frmManCalDetailPg10::Form_Activate()
 {
     const FinishedLook& look = finishedLook(m_state);
-    control<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
+    need<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
     ActivateListPage({.step = look.step, .first = look.nextRow, .last = kEndRow, .colourFirst = true});
 }

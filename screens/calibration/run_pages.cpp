@@ -13,7 +13,10 @@
 
 #include <QLabel>
 
+using namespace builder;
 using namespace calibration;
+
+namespace calibration {
 
 struct Place {
     int left = -1; // -1: no such control
@@ -40,6 +43,8 @@ struct RunPageLayout {
     const char* holdText;
     Place command2, command1;
 };
+
+} // namespace calibration
 
 namespace {
 
@@ -110,7 +115,7 @@ std::optional<double> liveReading() { return ParseNumber(overviewReading(shared(
 } // namespace
 
 RunPage::RunPage(const RunPageLayout& layout, const RunPlan& plan)
-    : Screen(QString::fromLatin1(layout.screen), QString::number(plan.screen), 4980, 3735), m_layout(layout),
+    : Screen(QString::fromLatin1(layout.screen), QString::number(plan.screen)), m_layout(layout),
       m_plan(plan)
 {
     // The graph stands behind the page's controls.

@@ -11,12 +11,14 @@
 
 class TextBox;
 class TrendGraph;
+namespace calibration {
 struct RunPageLayout;
+}
 
 class RunPage : public Screen {
     Q_OBJECT
 public:
-    RunPage(const RunPageLayout& layout, const calibration::RunPlan& plan);
+    RunPage(const calibration::RunPageLayout& layout, const calibration::RunPlan& plan);
 
     void Form_Activate() override; // starts a run
     void Command1_Click();         // Enter button
@@ -32,7 +34,7 @@ private:
     void showFromRun(Screen* target);
     void endRun();
 
-    const RunPageLayout& m_layout;
+    const calibration::RunPageLayout& m_layout;
     const calibration::RunPlan& m_plan;
     QTimer m_tmrDelay;
     std::optional<calibration::Run> m_run;

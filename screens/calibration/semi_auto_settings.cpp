@@ -8,6 +8,8 @@
 
 #include <array>
 
+using namespace builder;
+
 namespace {
 
 constexpr ListActivation kSettingsList{.step = -3, .first = 37, .last = 34, .colourFirst = true};
@@ -31,7 +33,7 @@ Ctl unitBox(const char* name, int left, int top, const char* text) { return text
 } // namespace
 
 frmSemiCalDetailPg2::frmSemiCalDetailPg2()
-    : Screen(QStringLiteral("frmSemiCalDetailPg2"), QStringLiteral("36"), 4980, 3735)
+    : ListPageScreen(QStringLiteral("frmSemiCalDetailPg2"), QStringLiteral("36"), kSettingsList)
 {
     buildPage(*this, {
         title("Semi Auto Calibration", 780, 120, 3615),
@@ -58,7 +60,7 @@ frmSemiCalDetailPg2::frmSemiCalDetailPg2()
 
 void frmSemiCalDetailPg2::Form_Activate()
 {
-    ActivateListPage(kSettingsList);
+    ListPageScreen::Form_Activate();
     need<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
     showSettings(*this, kSettingBoxes);
 }

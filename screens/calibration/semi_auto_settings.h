@@ -1,8 +1,8 @@
 #pragma once
 // The settings check of the semi-automatic calibration (screen 36).
-#include "screen.h"
+#include "list_page_screen.h"
 
-class frmSemiCalDetailPg2 : public Screen {
+class frmSemiCalDetailPg2 : public ListPageScreen {
     Q_OBJECT
 public:
     frmSemiCalDetailPg2();

@@ -5,6 +5,8 @@
 #include "number_texts.h"
 #include "widgets.h"
 
+using namespace builder;
+
 QString channelBoxText() { return QStringLiteral("Ch ") + FormatInteger(shared().intChannel); }
 
 Ctl boldRow(int k, int x, int y, const char* caption)
@@ -13,12 +15,12 @@ Ctl boldRow(int k, int x, int y, const char* caption)
 }
 
 WalkPage::WalkPage(const QString& name, const QString& tag, const ListActivation& list)
-    : Screen(name, tag, 4980, 3735), m_list(list)
+    : ListPageScreen(name, tag, list)
 {
 }
 
 void WalkPage::Form_Activate()
 {
     need<TextBox>(QStringLiteral("Text9"))->setText(channelBoxText());
-    ActivateListPage(m_list);
+    ListPageScreen::Form_Activate();
 }

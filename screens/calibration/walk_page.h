@@ -1,9 +1,8 @@
 #pragma once
 // What the calibration walk pages share: the channel box text and a list page whose activation
 // writes its channel box and then selects its first row.
-#include "list_pages.h"
+#include "list_page_screen.h"
 #include "page_builder.h"
-#include "screen.h"
 
 #include <QString>
 #include <cstdint>
@@ -15,12 +14,9 @@ QString channelBoxText();
 Ctl boldRow(int k, int x, int y, const char* caption);
 
 // A page of the manual walk: activation writes Text9, then activates its list.
-class WalkPage : public Screen {
+class WalkPage : public ListPageScreen {
     Q_OBJECT
 public:
     WalkPage(const QString& name, const QString& tag, const ListActivation& list);
     void Form_Activate() override;
-
-private:
-    ListActivation m_list;
 };

@@ -1,10 +1,13 @@
 #include "alarm_setup.h"
 
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "page_builder.h"
 #include "static_tables.h"
 #include "widgets.h"
+
+using namespace builder;
 
 namespace {
 
@@ -47,14 +50,11 @@ constexpr TableColumn kSetPointAverageColumns[] = {
     {832, 2940, 675, 315, {10, 11, 18, 19}, 3060, 3060},
 };
 
-constexpr const char* kHeads314[] = {"Ch1", "Ch2", "Ch3", "Ch4"};
-constexpr const char* kHeads315[] = {"Ch4", "Ch5", "Ch6", "Ch7"};
-constexpr const char* kHeads316[] = {"Avg-a", "Avg-b", "Avg-c"};
-
 StaticTable setPointTable(std::span<const TableColumn> columns, std::span<const char* const> heads)
 {
-    return {"Set Points", 1320, 1455, 780, kSetPointRowLabels, 1080, columns, heads,
-            {1620, 1920, 2220, 2520}, {"10", "7", "2", "1"}};
+    return {.title = "Set Points", .titleLeft = 1320, .titleWidth = 1455, .upArrowTop = 780,
+            .rowLabels = kSetPointRowLabels, .headTop = 1080, .columns = columns, .heads = heads,
+            .cellTops = {1620, 1920, 2220, 2520}, .cellTexts = {"10", "7", "2", "1"}};
 }
 
 // The set-point tables are left only by Home and Back; Back shows "Alarm setup".
@@ -63,7 +63,7 @@ void activateSetPointTable() { shared().intReturnScreen = 103; }
 } // namespace
 
 frmAlarmSetupPg1::frmAlarmSetupPg1()
-    : Screen(QStringLiteral("frmAlarmSetupPg1"), QStringLiteral("103"), 4980, 3735)
+    : ListPageScreen(QStringLiteral("frmAlarmSetupPg1"), QStringLiteral("103"), kAlarmSetup)
 {
     // Each hand stands 720 and each diamond 480 left of its caption.
     buildPage(*this, {
@@ -81,35 +81,30 @@ frmAlarmSetupPg1::frmAlarmSetupPg1()
         ownButton("Command1", 3960, 2760, "picEnterKey"),
         dropMenu("cntlDropMenu1", 1, 3180, 2460, 615, 735).hidden(),
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
     giveDropMenus(*this, kAlarmSetupLists);
 }
 
-void frmAlarmSetupPg1::Form_Activate() { ActivateListPage(kAlarmSetup.activation); }
-
-void frmAlarmSetupPg1::Command1_Click() { runOwnEnter(*this, kAlarmSetup.enter); }
-
 // Screen 314 carries the Tag "315", as the second set-point table does.
 frmAlarmSetupPg2::frmAlarmSetupPg2()
-    : Screen(QStringLiteral("frmAlarmSetupPg2"), QStringLiteral("315"), 4980, 3735)
+    : Screen(QStringLiteral("frmAlarmSetupPg2"), QStringLiteral("315"))
 {
-    buildPage(*this, staticTablePage(setPointTable(kSetPointChannelColumns, kHeads314)));
+    buildPage(*this, staticTablePage(setPointTable(kSetPointChannelColumns, kFirstChannelHeads)));
 }
 
 void frmAlarmSetupPg2::Form_Activate() { activateSetPointTable(); }
 
 frmAlarmSetupPg3::frmAlarmSetupPg3()
-    : Screen(QStringLiteral("frmAlarmSetupPg3"), QStringLiteral("315"), 4980, 3735)
+    : Screen(QStringLiteral("frmAlarmSetupPg3"), QStringLiteral("315"))
 {
-    buildPage(*this, staticTablePage(setPointTable(kSetPointChannelColumns, kHeads315)));
+    buildPage(*this, staticTablePage(setPointTable(kSetPointChannelColumns, kLaterChannelHeads)));
 }
 
 void frmAlarmSetupPg3::Form_Activate() { activateSetPointTable(); }
 
 frmAlarmSetupPg4::frmAlarmSetupPg4()
-    : Screen(QStringLiteral("frmAlarmSetupPg4"), QStringLiteral("316"), 4980, 3735)
+    : Screen(QStringLiteral("frmAlarmSetupPg4"), QStringLiteral("316"))
 {
-    buildPage(*this, staticTablePage(setPointTable(kSetPointAverageColumns, kHeads316)));
+    buildPage(*this, staticTablePage(setPointTable(kSetPointAverageColumns, kAverageHeads)));
 }
 
 void frmAlarmSetupPg4::Form_Activate() { activateSetPointTable(); }

@@ -1,13 +1,12 @@
 #pragma once
 // The alarm pages of "Commissioning": "Alarm setup" (103) and the three static set-point
 // tables (314, 315, 316). Its "Hysteresis" row leads to the second output range table (312).
+#include "list_page_screen.h"
 #include "screen.h"
 
-class frmAlarmSetupPg1 : public Screen {
+class frmAlarmSetupPg1 : public ListPageScreen {
 public:
     frmAlarmSetupPg1();
-    void Form_Activate() override;
-    void Command1_Click();
 };
 
 class frmAlarmSetupPg2 : public Screen {

@@ -1,5 +1,6 @@
 #include "analog_output.h"
 
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "static_tables.h"
@@ -7,6 +8,8 @@
 #include "widgets.h"
 
 #include <QStringList>
+
+using namespace builder;
 
 namespace {
 
@@ -46,14 +49,22 @@ struct PresetRow {
 // The caption stands 60 below the hand and on the diamond's Top; on row 912 both markers
 // stand 60 above the caption.
 constexpr PresetRow kPresetRows[] = {
-    {912, "Warm up:", 600, 1335, 12, "txtCalHoldTime", "4 mA", 2760, 660, 555},
-    {913, "Preset Value", 960, 1635, 9.75, "txtCaltime", "4.0mA", 2940, 960, 795},
-    {914, "Maintenance", 1380, 1755, 12, "txtCalIntvl", "Hold", 2820, 1440, 975},
-    {915, "Preset Value", 1740, 1455, 9.75, "txtCalStrtDt", "4.0mA", 2940, 1800, 795},
-    {916, "Cal/Blow/val", 2160, 1815, 12, "txtCalStrtTm", "Hold", 2760, 2220, 975},
-    {917, "Preset Value", 2520, 1455, 9.75, "Text1", "4.0mA", 2940, 2580, 795},
-    {918, "Error", 2940, 1815, 12, "Text2", "Hold", 2760, 3000, 975},
-    {919, "Preset Value", 3300, 1455, 9.75, "Text3", "4.0mA", 2940, 3360, 795},
+    {.key = 912, .caption = "Warm up:", .captionTop = 600, .captionWidth = 1335, .points = 12,
+     .box = "txtCalHoldTime", .text = "4 mA", .boxLeft = 2760, .boxTop = 660, .boxWidth = 555},
+    {.key = 913, .caption = "Preset Value", .captionTop = 960, .captionWidth = 1635, .points = 9.75,
+     .box = "txtCaltime", .text = "4.0mA", .boxLeft = 2940, .boxTop = 960, .boxWidth = 795},
+    {.key = 914, .caption = "Maintenance", .captionTop = 1380, .captionWidth = 1755, .points = 12,
+     .box = "txtCalIntvl", .text = "Hold", .boxLeft = 2820, .boxTop = 1440, .boxWidth = 975},
+    {.key = 915, .caption = "Preset Value", .captionTop = 1740, .captionWidth = 1455, .points = 9.75,
+     .box = "txtCalStrtDt", .text = "4.0mA", .boxLeft = 2940, .boxTop = 1800, .boxWidth = 795},
+    {.key = 916, .caption = "Cal/Blow/val", .captionTop = 2160, .captionWidth = 1815, .points = 12,
+     .box = "txtCalStrtTm", .text = "Hold", .boxLeft = 2760, .boxTop = 2220, .boxWidth = 975},
+    {.key = 917, .caption = "Preset Value", .captionTop = 2520, .captionWidth = 1455, .points = 9.75,
+     .box = "Text1", .text = "4.0mA", .boxLeft = 2940, .boxTop = 2580, .boxWidth = 795},
+    {.key = 918, .caption = "Error", .captionTop = 2940, .captionWidth = 1815, .points = 12,
+     .box = "Text2", .text = "Hold", .boxLeft = 2760, .boxTop = 3000, .boxWidth = 975},
+    {.key = 919, .caption = "Preset Value", .captionTop = 3300, .captionWidth = 1455, .points = 9.75,
+     .box = "Text3", .text = "4.0mA", .boxLeft = 2940, .boxTop = 3360, .boxWidth = 795},
 };
 
 // On any row: the demonstration message; the page stays as it was.
@@ -92,14 +103,11 @@ constexpr TableColumn kRangeAverageColumns[] = {
     {832, 2820, 675, 315, {10, 11, 18, 19}, 3060, 3120},
 };
 
-constexpr const char* kHeads310[] = {"Ch1", "Ch2", "Ch3", "Ch4"};
-constexpr const char* kHeads312[] = {"Ch4", "Ch5", "Ch6", "Ch7"};
-constexpr const char* kHeads313[] = {"Avg-a", "Avg-b", "Avg-c"};
-
 StaticTable rangeTable(std::span<const TableColumn> columns, std::span<const char* const> heads)
 {
-    return {"mA-output range", 840, 2535, 660, kRangeRowLabels, 960, columns, heads,
-            {1620, 1920, 2520, 2820}, {"25", "0", "25", "0"}};
+    return {.title = "mA-output range", .titleLeft = 840, .titleWidth = 2535, .upArrowTop = 660,
+            .rowLabels = kRangeRowLabels, .headTop = 960, .columns = columns, .heads = heads,
+            .cellTops = {1620, 1920, 2520, 2820}, .cellTexts = {"25", "0", "25", "0"}};
 }
 
 // The range tables are left only by Home and Back; Back shows the analog-output setup page.
@@ -107,7 +115,8 @@ void activateRangeTable() { shared().intReturnScreen = 102; }
 
 } // namespace
 
-frmAOSetupPg1::frmAOSetupPg1() : Screen(QStringLiteral("frmAOSetupPg1"), QStringLiteral("102"), 4980, 3735)
+frmAOSetupPg1::frmAOSetupPg1()
+    : ListPageScreen(QStringLiteral("frmAOSetupPg1"), QStringLiteral("102"), kOutputSetup)
 {
     // The value labels stand in front of the long captions they lie on; the list in front of all.
     buildPage(*this, {
@@ -125,15 +134,10 @@ frmAOSetupPg1::frmAOSetupPg1() : Screen(QStringLiteral("frmAOSetupPg1"), QString
         ownButton("Command1", 3960, 2760, "picEnterKey"),
         dropMenu("cntlDropMenu1", -1, 2520, 2820, 855, 735).hidden(),
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
     giveDropMenus(*this, kOutputSetupLists);
 }
 
-void frmAOSetupPg1::Form_Activate() { ActivateListPage(kOutputSetup.activation); }
-
-void frmAOSetupPg1::Command1_Click() { runOwnEnter(*this, kOutputSetup.enter); }
-
-frmAOSetupPg5::frmAOSetupPg5() : Screen(QStringLiteral("frmAOSetupPg5"), QStringLiteral("311"), 4980, 3735)
+frmAOSetupPg5::frmAOSetupPg5() : ListPageScreen(QStringLiteral("frmAOSetupPg5"), QStringLiteral("311"), kPreset)
 {
     Page page = {
         title("mA-output preset", 840, 60, 2535),
@@ -155,30 +159,25 @@ frmAOSetupPg5::frmAOSetupPg5() : Screen(QStringLiteral("frmAOSetupPg5"), QString
     page.push_back(key("cmdDownArrow2", 3960, 1800));
     page.push_back(ownButton("Command1", 3960, 2760, "picEnterKey"));
     buildPage(*this, page);
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmAOSetupPg5::Form_Activate() { ActivateListPage(kPreset.activation); }
-
-void frmAOSetupPg5::Command1_Click() { runOwnEnter(*this, kPreset.enter); }
-
-frmAOSetupPg2::frmAOSetupPg2() : Screen(QStringLiteral("frmAOSetupPg2"), QStringLiteral("310"), 4980, 3735)
+frmAOSetupPg2::frmAOSetupPg2() : Screen(QStringLiteral("frmAOSetupPg2"), QStringLiteral("310"))
 {
-    buildPage(*this, staticTablePage(rangeTable(kRangeChannelColumns, kHeads310)));
+    buildPage(*this, staticTablePage(rangeTable(kRangeChannelColumns, kFirstChannelHeads)));
 }
 
 void frmAOSetupPg2::Form_Activate() { activateRangeTable(); }
 
-frmAOSetupPg3::frmAOSetupPg3() : Screen(QStringLiteral("frmAOSetupPg3"), QStringLiteral("312"), 4980, 3735)
+frmAOSetupPg3::frmAOSetupPg3() : Screen(QStringLiteral("frmAOSetupPg3"), QStringLiteral("312"))
 {
-    buildPage(*this, staticTablePage(rangeTable(kRangeChannelColumns, kHeads312)));
+    buildPage(*this, staticTablePage(rangeTable(kRangeChannelColumns, kLaterChannelHeads)));
 }
 
 void frmAOSetupPg3::Form_Activate() { activateRangeTable(); }
 
-frmAOSetupPg4::frmAOSetupPg4() : Screen(QStringLiteral("frmAOSetupPg4"), QStringLiteral("313"), 4980, 3735)
+frmAOSetupPg4::frmAOSetupPg4() : Screen(QStringLiteral("frmAOSetupPg4"), QStringLiteral("313"))
 {
-    buildPage(*this, staticTablePage(rangeTable(kRangeAverageColumns, kHeads313)));
+    buildPage(*this, staticTablePage(rangeTable(kRangeAverageColumns, kAverageHeads)));
 }
 
 void frmAOSetupPg4::Form_Activate() { activateRangeTable(); }

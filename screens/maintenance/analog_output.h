@@ -1,20 +1,17 @@
 #pragma once
 // The analog-output pages of "Commissioning": "mA- output setup" (102), the output preset page
 // (311) and the three static output range tables (310, 312, 313).
+#include "list_page_screen.h"
 #include "screen.h"
 
-class frmAOSetupPg1 : public Screen {
+class frmAOSetupPg1 : public ListPageScreen {
 public:
     frmAOSetupPg1();
-    void Form_Activate() override;
-    void Command1_Click();
 };
 
-class frmAOSetupPg5 : public Screen {
+class frmAOSetupPg5 : public ListPageScreen {
 public:
     frmAOSetupPg5();
-    void Form_Activate() override;
-    void Command1_Click();
 };
 
 class frmAOSetupPg2 : public Screen {

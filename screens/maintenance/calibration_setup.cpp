@@ -1,5 +1,6 @@
 #include "calibration_setup.h"
 
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "page_builder.h"
@@ -8,6 +9,8 @@
 #include "widgets.h"
 
 #include <array>
+
+using namespace builder;
 
 namespace {
 
@@ -63,7 +66,7 @@ constexpr SettingBox kSettingBoxes[] = {
 
 } // namespace
 
-frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStringLiteral("82"), 4980, 3735)
+frmCalSetupPg1::frmCalSetupPg1() : ListPageScreen(QStringLiteral("frmCalSetupPg1"), QStringLiteral("82"), kSetup)
 {
     // Value boxes stand in front of the captions, unit boxes in front of the values, and the
     // lists, when shown, in front of everything they cover.
@@ -88,19 +91,16 @@ frmCalSetupPg1::frmCalSetupPg1() : Screen(QStringLiteral("frmCalSetupPg1"), QStr
         dropMenu("cntlDropMenu1", -1, 1680, 900, 1275, 1275).hidden(),
         dropMenu("cntlDropMenu2", -1, 1560, 1440, 1455, 1335).hidden(),
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
     giveDropMenus(*this, kSetupLists);
 }
 
 void frmCalSetupPg1::Form_Activate()
 {
-    ActivateListPage(kSetup.activation);
+    ListPageScreen::Form_Activate();
     showSettings(*this, kSettingBoxes);
 }
 
-void frmCalSetupPg1::Command1_Click() { runOwnEnter(*this, kSetup.enter); }
-
-frmCalSetupPg2::frmCalSetupPg2() : Screen(QStringLiteral("frmCalSetupPg2"), QStringLiteral("91"), 4980, 3735)
+frmCalSetupPg2::frmCalSetupPg2() : ListPageScreen(QStringLiteral("frmCalSetupPg2"), QStringLiteral("91"), kTiming)
 {
     auto timingBox = [](const char* name, int left, int top, int width, const char* text) {
         return textBox(name, left, top, width, 315, text);
@@ -123,9 +123,4 @@ frmCalSetupPg2::frmCalSetupPg2() : Screen(QStringLiteral("frmCalSetupPg2"), QStr
         key("cmdDownArrow2", 3960, 1800),
         ownButton("Command1", 3960, 2760, "picEnterKey"),
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
-
-void frmCalSetupPg2::Form_Activate() { ActivateListPage(kTiming.activation); }
-
-void frmCalSetupPg2::Command1_Click() { runOwnEnter(*this, kTiming.enter); }

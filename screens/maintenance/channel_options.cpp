@@ -1,5 +1,6 @@
 #include "channel_options.h"
 
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "page_builder.h"
@@ -7,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+
+using namespace builder;
 
 namespace {
 
@@ -125,23 +128,17 @@ Page channelPage(const ChannelPage& twin)
 } // namespace
 
 frmChnlCrdPwr::frmChnlCrdPwr()
-    : Screen(QString::fromLatin1(kCardPower.screen), QString::fromLatin1(kCardPower.tag), kCardPower.clientWidth, 3735)
+    : ListPageScreen(QString::fromLatin1(kCardPower.screen), QString::fromLatin1(kCardPower.tag), kCardPower.list,
+                     kCardPower.clientWidth)
 {
     buildPage(*this, channelPage(kCardPower));
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
     giveDropMenus(*this, kRowLists);
 }
-
-void frmChnlCrdPwr::Form_Activate() { ActivateListPage(kCardPower.list.activation); }
-void frmChnlCrdPwr::Command1_Click() { runOwnEnter(*this, kCardPower.list.enter); }
 
 frmBasicSetupPg2::frmBasicSetupPg2()
-    : Screen(QString::fromLatin1(kDetector.screen), QString::fromLatin1(kDetector.tag), kDetector.clientWidth, 3735)
+    : ListPageScreen(QString::fromLatin1(kDetector.screen), QString::fromLatin1(kDetector.tag), kDetector.list,
+                     kDetector.clientWidth)
 {
     buildPage(*this, channelPage(kDetector));
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
     giveDropMenus(*this, kRowLists);
 }
-
-void frmBasicSetupPg2::Form_Activate() { ActivateListPage(kDetector.list.activation); }
-void frmBasicSetupPg2::Command1_Click() { runOwnEnter(*this, kDetector.list.enter); }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+using namespace builder;
+
 namespace {
 
 // Each check page's own Enter answers on any row with the page's demonstration message.
@@ -40,7 +42,8 @@ Ctl checkRow(int k, int x, int y, int captionDx, int captionWidth, const char* c
 
 } // namespace
 
-frmBlowbk_main::frmBlowbk_main() : Screen(QStringLiteral("frmBlowbk_main"), QStringLiteral("60"), 4980, 3735)
+frmBlowbk_main::frmBlowbk_main()
+    : ListPageScreen(QStringLiteral("frmBlowbk_main"), QStringLiteral("60"), kBlowBack)
 {
     buildPage(*this, {
         title("Blow Back", 1020, 60, 2175).pt(18),
@@ -52,13 +55,9 @@ frmBlowbk_main::frmBlowbk_main() : Screen(QStringLiteral("frmBlowbk_main"), QStr
         key("cmdDownArrow2", 3960, 1860, 1035, 915),
         ownButton("Command1", 3960, 2760, "picEnterKey", 975, 915),
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmBlowbk_main::Form_Activate() { ActivateListPage(kBlowBack.activation); }
-void frmBlowbk_main::Command1_Click() { runOwnEnter(*this, kBlowBack.enter); }
-
-frmAOChkPg1::frmAOChkPg1() : Screen(QStringLiteral("frmAOChkPg1"), QStringLiteral("85"), 4980, 3735)
+frmAOChkPg1::frmAOChkPg1() : ListPageScreen(QStringLiteral("frmAOChkPg1"), QStringLiteral("85"), kOutputCheck)
 {
     // Channels down the left column, averages down the right one.
     buildPage(*this, {
@@ -80,13 +79,9 @@ frmAOChkPg1::frmAOChkPg1() : Screen(QStringLiteral("frmAOChkPg1"), QStringLitera
         key("cmdDownArrow2", 3960, 1800),
         ownButton("Command1", 3960, 2760, "picEnterKey"),
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
 
-void frmAOChkPg1::Form_Activate() { ActivateListPage(kOutputCheck.activation); }
-void frmAOChkPg1::Command1_Click() { runOwnEnter(*this, kOutputCheck.enter); }
-
-frmDOChkPg1::frmDOChkPg1() : Screen(QStringLiteral("frmDOChkPg1"), QStringLiteral("86"), 4980, 3735)
+frmDOChkPg1::frmDOChkPg1() : ListPageScreen(QStringLiteral("frmDOChkPg1"), QStringLiteral("86"), kContactCheck)
 {
     buildPage(*this, {
         title("Contact check", 720, 120, 2535),
@@ -100,8 +95,4 @@ frmDOChkPg1::frmDOChkPg1() : Screen(QStringLiteral("frmDOChkPg1"), QStringLitera
         key("cmdDownArrow2", 3960, 1800),
         ownButton("Command1", 3960, 2760, "picEnterKey"),
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
-
-void frmDOChkPg1::Form_Activate() { ActivateListPage(kContactCheck.activation); }
-void frmDOChkPg1::Command1_Click() { runOwnEnter(*this, kContactCheck.enter); }

@@ -1,10 +1,13 @@
 #include "display_setup.h"
 
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "page_builder.h"
 #include "setting_boxes.h"
 #include "ui.h"
 #include "widgets.h"
+
+using namespace builder;
 
 namespace {
 
@@ -52,7 +55,7 @@ Ctl valueBox(const char* name, int left, int top, int width, const char* text)
 } // namespace
 
 frmDisplaySetupPg1::frmDisplaySetupPg1()
-    : Screen(QStringLiteral("frmDisplaySetupPg1"), QStringLiteral("81"), 4980, 3735)
+    : ListPageScreen(QStringLiteral("frmDisplaySetupPg1"), QStringLiteral("81"), kDisplaySetup)
 {
     // Value boxes stand in front of the captions, the unit box in front of the value, and the
     // language list in front of everything it covers.
@@ -71,20 +74,17 @@ frmDisplaySetupPg1::frmDisplaySetupPg1()
         ownButton("Command1", 3960, 2760, "picEnterKey"),
         dropMenu("cntlDropMenu1", -1, 2100, 2520, 1455, 1095), // shown from the start, never hidden
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
     giveDropMenus(*this, kDisplaySetupLists);
 }
 
 void frmDisplaySetupPg1::Form_Activate()
 {
-    ActivateListPage(kDisplaySetup.activation);
+    ListPageScreen::Form_Activate();
     showSettings(*this, kAutoReturnBox);
 }
 
-void frmDisplaySetupPg1::Command1_Click() { runOwnEnter(*this, kDisplaySetup.enter); }
-
 frmDisplaySetUpPg2::frmDisplaySetUpPg2()
-    : Screen(QStringLiteral("frmDisplaySetUpPg2"), QStringLiteral("82"), 4980, 3735)
+    : ListPageScreen(QStringLiteral("frmDisplaySetUpPg2"), QStringLiteral("82"), kTrendGraph)
 {
     buildPage(*this, {
         title("Trend graph", 720, 180, 2535).pt(18),
@@ -102,9 +102,4 @@ frmDisplaySetUpPg2::frmDisplaySetUpPg2()
         key("cmdDownArrow2", 3960, 1800),
         ownButton("Command1", 3960, 2700, "picEnterKey"),
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
-
-void frmDisplaySetUpPg2::Form_Activate() { ActivateListPage(kTrendGraph.activation); }
-
-void frmDisplaySetUpPg2::Command1_Click() { runOwnEnter(*this, kTrendGraph.enter); }

@@ -2,18 +2,15 @@
 // "Display setup" (screen 81): the row to the trend graph settings, the auto return time from the
 // settings database, and the display language with its option list.
 // "Trend graph" (screen 92): three fixed trend settings.
-#include "screen.h"
+#include "list_page_screen.h"
 
-class frmDisplaySetupPg1 : public Screen {
+class frmDisplaySetupPg1 : public ListPageScreen {
 public:
     frmDisplaySetupPg1();
     void Form_Activate() override;
-    void Command1_Click();
 };
 
-class frmDisplaySetUpPg2 : public Screen {
+class frmDisplaySetUpPg2 : public ListPageScreen {
 public:
     frmDisplaySetUpPg2();
-    void Form_Activate() override;
-    void Command1_Click();
 };

@@ -4,6 +4,8 @@
 #include "page_builder.h"
 #include "ui.h"
 
+using namespace builder;
+
 namespace {
 
 // On any row the own Enter shows the demonstration message; nothing else changes.
@@ -17,7 +19,8 @@ constexpr ListPage kIndicationCheck{
 
 } // namespace
 
-frmIndChk_main::frmIndChk_main() : Screen(QStringLiteral("frmIndChk_main"), QStringLiteral("40"), 4980, 3735)
+frmIndChk_main::frmIndChk_main()
+    : ListPageScreen(QStringLiteral("frmIndChk_main"), QStringLiteral("40"), kIndicationCheck)
 {
     buildPage(*this, {
         title("Indication Check", 600, 60, 3015).pt(18),
@@ -29,9 +32,4 @@ frmIndChk_main::frmIndChk_main() : Screen(QStringLiteral("frmIndChk_main"), QStr
         key("cmdDownArrow2", 3960, 1920),
         ownButton("Command1", 3960, 2820, "picEnterKey", 975, 915),
     });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
-
-void frmIndChk_main::Form_Activate() { ActivateListPage(kIndicationCheck.activation); }
-
-void frmIndChk_main::Command1_Click() { runOwnEnter(*this, kIndicationCheck.enter); }

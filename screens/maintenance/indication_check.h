@@ -1,10 +1,8 @@
 #pragma once
 // "Indication Check" (screen 40): the two ways the instrument would check its detectors.
-#include "screen.h"
+#include "list_page_screen.h"
 
-class frmIndChk_main : public Screen {
+class frmIndChk_main : public ListPageScreen {
 public:
     frmIndChk_main();
-    void Form_Activate() override;
-    void Command1_Click();
 };

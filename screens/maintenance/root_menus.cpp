@@ -5,6 +5,8 @@
 
 #include <optional>
 
+using namespace builder;
+
 namespace {
 
 constexpr uint32_t LightGrey = 0x00E0E0E0;
@@ -17,7 +19,8 @@ constexpr ListActivation kBasicSetupMenu{.step = 1, .first = 302, .last = 303, .
 
 } // namespace
 
-frmMaint_main::frmMaint_main() : Screen(QStringLiteral("frmMaint_main"), QStringLiteral("11"), 4980, 3735)
+frmMaint_main::frmMaint_main()
+    : ListPageScreen(QStringLiteral("frmMaint_main"), QStringLiteral("11"), kMaintenanceMenu)
 {
     // The group heads stand behind the hands they touch, "Setup " in front of the caption above it.
     buildPage(*this, {
@@ -37,9 +40,7 @@ frmMaint_main::frmMaint_main() : Screen(QStringLiteral("frmMaint_main"), QString
     });
 }
 
-void frmMaint_main::Form_Activate() { ActivateListPage(kMaintenanceMenu); }
-
-frmExec_main::frmExec_main() : Screen(QStringLiteral("frmExec_main"), QStringLiteral("80"), 4980, 3735)
+frmExec_main::frmExec_main() : ListPageScreen(QStringLiteral("frmExec_main"), QStringLiteral("80"), kExecutionMenu)
 {
     buildPage(*this, {
         title("Maintenance", 780, 0, 2655).pt(18),
@@ -58,9 +59,8 @@ frmExec_main::frmExec_main() : Screen(QStringLiteral("frmExec_main"), QStringLit
     });
 }
 
-void frmExec_main::Form_Activate() { ActivateListPage(kExecutionMenu); }
-
-frmComm_main::frmComm_main() : Screen(QStringLiteral("frmComm_main"), QStringLiteral("100"), 4980, 3735)
+frmComm_main::frmComm_main()
+    : ListPageScreen(QStringLiteral("frmComm_main"), QStringLiteral("100"), kCommissioningMenu)
 {
     buildPage(*this, {
         title("Commissioning", 600, 60, 2775).pt(18),
@@ -77,10 +77,8 @@ frmComm_main::frmComm_main() : Screen(QStringLiteral("frmComm_main"), QStringLit
     });
 }
 
-void frmComm_main::Form_Activate() { ActivateListPage(kCommissioningMenu); }
-
 frmBasicSetUpPg1::frmBasicSetUpPg1()
-    : Screen(QStringLiteral("frmBasicSetUpPg1"), QStringLiteral("101"), 4980, 3735)
+    : ListPageScreen(QStringLiteral("frmBasicSetUpPg1"), QStringLiteral("101"), kBasicSetupMenu)
 {
     buildPage(*this, {
         title("Basic Setup", 1080, 120, 2115),
@@ -94,5 +92,3 @@ frmBasicSetUpPg1::frmBasicSetUpPg1()
         key("cmdEnter1", 3960, 2760),
     });
 }
-
-void frmBasicSetUpPg1::Form_Activate() { ActivateListPage(kBasicSetupMenu); }

@@ -1,5 +1,7 @@
 #include "static_tables.h"
 
+using namespace builder;
+
 Page staticTablePage(const StaticTable& table)
 {
     Page page = {

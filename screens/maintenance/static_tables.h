@@ -36,4 +36,9 @@ struct StaticTable {
     const char* cellTexts[4];  // the text of every cell in each of those rows
 };
 
+// The column heads of both kinds of table: channels 1 to 4, channels 4 to 7, the averages.
+inline constexpr const char* kFirstChannelHeads[] = {"Ch1", "Ch2", "Ch3", "Ch4"};
+inline constexpr const char* kLaterChannelHeads[] = {"Ch4", "Ch5", "Ch6", "Ch7"};
+inline constexpr const char* kAverageHeads[] = {"Avg-a", "Avg-b", "Avg-c"};
+
 Page staticTablePage(const StaticTable& table);

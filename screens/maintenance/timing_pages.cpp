@@ -4,6 +4,8 @@
 #include "page_builder.h"
 #include "ui.h"
 
+using namespace builder;
+
 namespace {
 
 // One row of the shared layout: caption, the hand at Left 0, the diamond at Left 240, and the
@@ -21,12 +23,24 @@ struct TimingRow {
 };
 
 constexpr TimingRow kTimingRows[] = {
-    {830, "Mode:", 780, 780, 1335, 12, 720, 720, "txtCalHoldTime", 1, 2340, 840, 1155, "Auto"},
-    {831, "Hold time:", 720, 1260, 1335, 12, 1200, 1200, "txtCalHoldTime", 0, 2280, 1320, 1155, "3min 0sec"},
-    {832, "Blow back time:", 780, 1740, 2175, 9.75, 1680, 1740, "txtCaltime", -1, 2760, 1800, 1155, "3min 0sec"},
-    {833, "Interval:", 780, 2220, 1095, 12, 2160, 2220, "txtCalIntvl", -1, 2280, 2220, 975, "30d 00h"},
-    {834, "Start date:", 780, 2700, 1335, 12, 2640, 2700, "txtCalStrtDt", -1, 2220, 2760, 1095, "02 / 12/24"},
-    {835, "Start time:", 780, 3180, 1395, 12, 3120, 3180, "txtCalStrtTm", -1, 2340, 3240, 975, "00.004"},
+    {.key = 830, .caption = "Mode:", .captionLeft = 780, .captionTop = 780, .captionWidth = 1335,
+     .captionPoints = 12, .handTop = 720, .diamondTop = 720, .box = "txtCalHoldTime", .boxIndex = 1,
+     .boxLeft = 2340, .boxTop = 840, .boxWidth = 1155, .value = "Auto"},
+    {.key = 831, .caption = "Hold time:", .captionLeft = 720, .captionTop = 1260, .captionWidth = 1335,
+     .captionPoints = 12, .handTop = 1200, .diamondTop = 1200, .box = "txtCalHoldTime", .boxIndex = 0,
+     .boxLeft = 2280, .boxTop = 1320, .boxWidth = 1155, .value = "3min 0sec"},
+    {.key = 832, .caption = "Blow back time:", .captionLeft = 780, .captionTop = 1740, .captionWidth = 2175,
+     .captionPoints = 9.75, .handTop = 1680, .diamondTop = 1740, .box = "txtCaltime", .boxIndex = -1,
+     .boxLeft = 2760, .boxTop = 1800, .boxWidth = 1155, .value = "3min 0sec"},
+    {.key = 833, .caption = "Interval:", .captionLeft = 780, .captionTop = 2220, .captionWidth = 1095,
+     .captionPoints = 12, .handTop = 2160, .diamondTop = 2220, .box = "txtCalIntvl", .boxIndex = -1,
+     .boxLeft = 2280, .boxTop = 2220, .boxWidth = 975, .value = "30d 00h"},
+    {.key = 834, .caption = "Start date:", .captionLeft = 780, .captionTop = 2700, .captionWidth = 1335,
+     .captionPoints = 12, .handTop = 2640, .diamondTop = 2700, .box = "txtCalStrtDt", .boxIndex = -1,
+     .boxLeft = 2220, .boxTop = 2760, .boxWidth = 1095, .value = "02 / 12/24"},
+    {.key = 835, .caption = "Start time:", .captionLeft = 780, .captionTop = 3180, .captionWidth = 1395,
+     .captionPoints = 12, .handTop = 3120, .diamondTop = 3180, .box = "txtCalStrtTm", .boxIndex = -1,
+     .boxLeft = 2340, .boxTop = 3240, .boxWidth = 975, .value = "00.004"},
 };
 
 // What tells the two pages apart.
@@ -79,23 +93,13 @@ Page timingPage(const TimingPage& twin)
 } // namespace
 
 frmIndChkSetupPg1::frmIndChkSetupPg1()
-    : Screen(QStringLiteral("frmIndChkSetupPg1"), QStringLiteral("83"), 4980, 3735)
+    : ListPageScreen(QStringLiteral("frmIndChkSetupPg1"), QStringLiteral("83"), kIndicationTimingPage)
 {
     buildPage(*this, timingPage(kIndicationTiming));
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
-
-void frmIndChkSetupPg1::Form_Activate() { ActivateListPage(kIndicationTimingPage.activation); }
-
-void frmIndChkSetupPg1::Command1_Click() { runOwnEnter(*this, kIndicationTimingPage.enter); }
 
 frmBlowBackSetupPg1::frmBlowBackSetupPg1()
-    : Screen(QStringLiteral("frmBlowBackSetupPg1"), QStringLiteral("84"), 4980, 3735)
+    : ListPageScreen(QStringLiteral("frmBlowBackSetupPg1"), QStringLiteral("84"), kBlowBackTimingPage)
 {
     buildPage(*this, timingPage(kBlowBackTiming));
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
-
-void frmBlowBackSetupPg1::Form_Activate() { ActivateListPage(kBlowBackTimingPage.activation); }
-
-void frmBlowBackSetupPg1::Command1_Click() { runOwnEnter(*this, kBlowBackTimingPage.enter); }

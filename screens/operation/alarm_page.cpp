@@ -2,7 +2,9 @@
 
 #include "page_builder.h"
 
-frmError_main::frmError_main() : Screen(QStringLiteral("frmError_main"), QStringLiteral("10"), 4980, 3735)
+using namespace builder;
+
+frmError_main::frmError_main() : Screen(QStringLiteral("frmError_main"), QStringLiteral("10"))
 {
     buildPage(*this, {
         label("Label1", 1140, 1140, 2715, 1155, "Cell voltage failure").pt(13.5), // wraps inside its box

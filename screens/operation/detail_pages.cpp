@@ -2,6 +2,8 @@
 
 #include "page_builder.h"
 
+using namespace builder;
+
 namespace {
 
 // Sizes of the keys that differ from page to page.
@@ -97,22 +99,22 @@ Page page8()
 
 } // namespace
 
-frmDetails_main::frmDetails_main() : Screen(QStringLiteral("frmDetails_main"), QStringLiteral("5"), 4980, 3735)
+frmDetails_main::frmDetails_main() : Screen(QStringLiteral("frmDetails_main"), QStringLiteral("5"))
 {
     buildPage(*this, page5());
 }
 
-frmDetails_pg2::frmDetails_pg2() : Screen(QStringLiteral("frmDetails_pg2"), QStringLiteral("6"), 4980, 3735)
+frmDetails_pg2::frmDetails_pg2() : Screen(QStringLiteral("frmDetails_pg2"), QStringLiteral("6"))
 {
     buildPage(*this, page6());
 }
 
-frmDetails_pg3::frmDetails_pg3() : Screen(QStringLiteral("frmDetails_pg3"), QStringLiteral("7"), 4980, 3735)
+frmDetails_pg3::frmDetails_pg3() : Screen(QStringLiteral("frmDetails_pg3"), QStringLiteral("7"))
 {
     buildPage(*this, page7());
 }
 
-frmDetails_pg4::frmDetails_pg4() : Screen(QStringLiteral("frmDetails_pg4"), QStringLiteral("8"), 4980, 3735)
+frmDetails_pg4::frmDetails_pg4() : Screen(QStringLiteral("frmDetails_pg4"), QStringLiteral("8"))
 {
     buildPage(*this, page8());
 }

@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 
+using namespace builder;
+
 namespace {
 
 // main_screen_view1, 4920 x 3780. The navy Frame1 leaves a 15-twip strip of the form colour
@@ -182,7 +184,7 @@ void main_screen_view1::Error_Click()
 
 void main_screen_view1::Command1_Click() { endProgram(); }
 
-main_screen_view2::main_screen_view2() : Screen(QStringLiteral("main_screen_view2"), QString(), 4980, 3735)
+main_screen_view2::main_screen_view2() : Screen(QStringLiteral("main_screen_view2"), QString())
 {
     buildPage(*this, overviewPage());
     m_blink = new BlinkTimers(2, 1, BlinkTimers::Order::ShowThenHide, this);

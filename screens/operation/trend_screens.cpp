@@ -1,5 +1,6 @@
 #include "trend_screens.h"
 
+#include "drop_menus.h"
 #include "list_pages.h"
 #include "page_builder.h"
 #include "screen.h"
@@ -8,6 +9,8 @@
 #include "widgets.h"
 
 #include <QMouseEvent>
+
+using namespace builder;
 
 namespace {
 
@@ -65,7 +68,7 @@ TrendChart* addChart(Screen& screen, trend::Chart chart, int left, int top, int 
 
 } // namespace
 
-frmGraph_main::frmGraph_main() : Screen(QStringLiteral("frmGraph_main"), QStringLiteral("2"), 4980, 3735)
+frmGraph_main::frmGraph_main() : Screen(QStringLiteral("frmGraph_main"), QStringLiteral("2"))
 {
     buildPage(*this, with(legend(1440), Page{
         label("Label2", 300, 180, 615, 375, "25%").centred().pt(12),
@@ -87,7 +90,7 @@ void frmGraph_main::mouseReleaseEvent(QMouseEvent* event)
         Form_Click();
 }
 
-frmGraph_view2::frmGraph_view2() : Screen(QStringLiteral("frmGraph_view2"), QStringLiteral("3"), 4980, 3735)
+frmGraph_view2::frmGraph_view2() : Screen(QStringLiteral("frmGraph_view2"), QStringLiteral("3"))
 {
     buildPage(*this, legend(1200));
     whenBuilt([this] {
@@ -97,7 +100,8 @@ frmGraph_view2::frmGraph_view2() : Screen(QStringLiteral("frmGraph_view2"), QStr
 
 void frmGraph_view2::OLE1_Click() { ShowScreen(12); }
 
-frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSelect_main"), QStringLiteral("12"), 4980, 3735)
+frmGraphSelect_main::frmGraphSelect_main()
+    : ListPageScreen(QStringLiteral("frmGraphSelect_main"), QStringLiteral("12"), kGraphChannels)
 {
     auto channel = [](int k, int hand, int top, int captionWidth, const char* caption, uint32_t colour) {
         return row(k, hand, top, captionWidth, caption).captionAt(660).captionHeight(315).pt(12).foreColour(colour)
@@ -124,10 +128,7 @@ frmGraphSelect_main::frmGraphSelect_main() : Screen(QStringLiteral("frmGraphSele
         key("cmdDoorReject", 2940, 2820, 1095, 975),
     });
     onClick(QStringLiteral("Command2"), [] { Command2_Click(); });
-    onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
 }
-
-void frmGraphSelect_main::Form_Activate() { ActivateListPage(kGraphChannels.activation); }
 
 // Own down: the walk without caption colours, then the display and calibration setup
 // lists closed; blnMenuOpen keeps its value.
@@ -137,5 +138,3 @@ void frmGraphSelect_main::Command2_Click()
     closeDropMenusOf(screenNamed(QStringLiteral("frmDisplaySetupPg1")));
     closeDropMenusOf(screenNamed(QStringLiteral("frmCalSetupPg1")));
 }
-
-void frmGraphSelect_main::Command1_Click() { runOwnEnter(*this, kGraphChannels.enter); }

@@ -1,5 +1,6 @@
 #pragma once
 // The two trend screens (2, 3) and the graph channel selection page (12).
+#include "list_page_screen.h"
 #include "screen.h"
 
 class QMouseEvent;
@@ -20,10 +21,8 @@ public:
     void OLE1_Click();
 };
 
-class frmGraphSelect_main : public Screen {
+class frmGraphSelect_main : public ListPageScreen {
 public:
     frmGraphSelect_main();
-    void Form_Activate() override;
     static void Command2_Click();
-    void Command1_Click();
 };
