@@ -3,6 +3,7 @@
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
+#include "setting_boxes.h"
 #include "settings_database.h"
 #include "ui.h"
 #include "widgets.h"
@@ -104,11 +105,17 @@ void frmNumEntry::Form_Activate()
     const Module1& state = shared();
     TextBox* value = txtNumChg();
     TextBox* units = txtUnitsBox();
-    // A field that cannot be read leaves the box empty; the layer has told why on stderr.
-    value->setText(readSetting(state.intNumField).value_or(QString()));
+    // A field that cannot be read leaves the box empty, and a message tells why.
+    QString reason;
+    const std::optional<QString> stored = readSetting(state.intNumField, &reason);
+    value->setText(stored.value_or(QString()));
     units->setText(state.strNumUnits);
     units->setCursorPosition(0);
     value->setFocus(Qt::OtherFocusReason); // the caret in the box, nothing selected
+    if (!stored) {
+        const int field = state.intNumField;
+        MessageBox(notReadMessage(std::span(&field, 1), reason));
+    }
 }
 
 void frmNumEntry::Command1_Click()

@@ -10,7 +10,8 @@ class frmNumEntry : public Screen {
 public:
     frmNumEntry();
 
-    // Loads field intNumField into txtNumChg, shows strNumUnits, focuses the value box.
+    // Loads field intNumField into txtNumChg, shows strNumUnits, focuses the value box; a
+    // field that cannot be read leaves the box empty and is told in a message.
     void Form_Activate() override;
     // Writes the typed value into field intNumField and shows intReturnScreen; a text that is
     // not a number, or a write that fails, is told in a message and the screen stays.

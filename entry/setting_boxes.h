@@ -13,5 +13,10 @@ struct SettingBox {
 };
 
 // Reads the settings in one access and writes each into its box; a field that cannot be read
-// leaves its box empty and the page goes on.
+// leaves its box empty and the page goes on. A failed read is told in one message, after the
+// boxes are written: which fields were not read, and why.
 void showSettings(Screen& page, std::span<const SettingBox> boxes);
+
+// The text of a message telling that the fields at the positions were not read, and why
+// (the reason the settings layer gives).
+QString notReadMessage(std::span<const int> positions, const QString& reason);

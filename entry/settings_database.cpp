@@ -134,6 +134,24 @@ QByteArray quoted(const char* identifier)
     return '"' + text + '"';
 }
 
+// Names in double quotes, the last two joined by "and".
+QString quotedNames(const QStringList& names)
+{
+    QStringList quotedOnes;
+    for (const QString& name : names)
+        quotedOnes << u'"' + name + u'"';
+    QString text = quotedOnes.join(QStringLiteral(", "));
+    if (quotedOnes.size() > 1)
+        text.replace(text.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" and "));
+    return text;
+}
+
+QString noFieldReason(const QStringList& names)
+{
+    return QStringLiteral("The settings file has no field%1 %2.")
+        .arg(names.size() > 1 ? QStringLiteral("s") : QString(), quotedNames(names));
+}
+
 int positionOfName(const QString& name)
 {
     for (int i = 0; i < kFieldCount; ++i)
@@ -172,8 +190,7 @@ Failure diagnose(sqlite3* db, int code, const char* column)
         failure.reason = QStringLiteral("The settings file has no table \"%1\".")
                              .arg(QLatin1String(kSettingsTableName));
     else if (column && !columnFound)
-        failure.reason = QStringLiteral("The settings file has no field \"%1\".")
-                             .arg(QLatin1String(column));
+        failure.reason = noFieldReason({QLatin1String(column)});
     return failure;
 }
 
@@ -357,6 +374,8 @@ QString readWhat(const QStringList& names)
     return QStringLiteral("reading \"%1\"").arg(names.join(QStringLiteral("\", \"")));
 }
 
+QString noPositionReason(int position) { return QStringLiteral("There is no setting at position %1.").arg(position); }
+
 } // namespace
 
 std::span<const SettingsField> settingsFields() { return kFields; }
@@ -387,9 +406,19 @@ QString settingsFilePath()
     return QDir(settingsFolder()).filePath(QLatin1String(kSettingsFileName));
 }
 
-std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames)
+std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames, QString* error)
 {
     std::vector<std::optional<QString>> values(fieldNames.size());
+    QStringList reasons; // for the user, one per kind of fault
+    const auto fail = [&](const QString& path, const QStringList& names, const Failure& failure) {
+        logFailure(path, readWhat(names), failure);
+        reasons << failure.reason;
+    };
+    const auto done = [&] {
+        if (error)
+            *error = reasons.join(u' ');
+        return values;
+    };
     std::vector<int> positions;
     QStringList unknown;
     for (const QString& name : fieldNames) {
@@ -398,33 +427,33 @@ std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames)
             unknown << name;
     }
     if (!unknown.isEmpty())
-        logFailure(settingsFilePath(), readWhat(unknown),
-                   {QStringLiteral("not a field of the program's list"), QString()});
+        fail(settingsFilePath(), unknown,
+             {QStringLiteral("There is no setting %1.").arg(quotedNames(unknown)),
+              QStringLiteral("not a field of the program's list")});
     if (unknown.size() == fieldNames.size())
-        return values;
+        return done();
 
     Access access;
     if (auto failure = access.open()) {
-        logFailure(access.path(), readWhat(fieldNames), *failure);
-        return values;
+        fail(access.path(), fieldNames, *failure);
+        return done();
     }
     // The whole first record; fields are matched by name, so no name goes into the query.
     int code = 0;
     Statement statement = prepare(
         access.db(), "SELECT * FROM " + quoted(kSettingsTableName) + " ORDER BY rowid LIMIT 1", &code);
     if (code != SQLITE_OK) {
-        logFailure(access.path(), readWhat(fieldNames), diagnose(access.db(), code, nullptr));
-        return values;
+        fail(access.path(), fieldNames, diagnose(access.db(), code, nullptr));
+        return done();
     }
     code = sqlite3_step(statement.get());
     if (code == SQLITE_DONE) {
-        logFailure(access.path(), readWhat(fieldNames),
-                   {QStringLiteral("The settings table has no record."), QString()});
-        return values;
+        fail(access.path(), fieldNames, {QStringLiteral("The settings table has no record."), QString()});
+        return done();
     }
     if (code != SQLITE_ROW) {
-        logFailure(access.path(), readWhat(fieldNames), failureFor(access.db(), code));
-        return values;
+        fail(access.path(), fieldNames, failureFor(access.db(), code));
+        return done();
     }
 
     QStringList missing;
@@ -443,40 +472,53 @@ std::vector<std::optional<QString>> readSettings(const QStringList& fieldNames)
             noText << fieldNames[qsizetype(i)];
     }
     if (!missing.isEmpty())
-        logFailure(access.path(), readWhat(missing),
-                   {QStringLiteral("The settings file has no such field."), QString()});
+        fail(access.path(), missing, {noFieldReason(missing), QString()});
     if (!noText.isEmpty())
-        logFailure(access.path(), readWhat(noText),
-                   {QStringLiteral("The field holds no text or number."), QString()});
-    return values;
+        fail(access.path(), noText,
+             {QStringLiteral("The field%1 %2 hold%3 no text or number.")
+                  .arg(noText.size() > 1 ? QStringLiteral("s") : QString(), quotedNames(noText),
+                       noText.size() > 1 ? QString() : QStringLiteral("s")),
+              QString()});
+    return done();
 }
 
-std::vector<std::optional<QString>> readSettings(std::span<const Setting> settings)
+std::vector<std::optional<QString>> readSettings(std::span<const Setting> settings, QString* error)
 {
     QStringList names;
     for (Setting setting : settings)
         names << QLatin1String(kFields[positionOf(setting)].name);
-    return readSettings(names);
+    return readSettings(names, error);
 }
 
-std::vector<std::optional<QString>> readSettings(std::initializer_list<Setting> settings)
+std::vector<std::optional<QString>> readSettings(std::initializer_list<Setting> settings, QString* error)
 {
-    return readSettings(std::span(settings.begin(), settings.size()));
+    return readSettings(std::span(settings.begin(), settings.size()), error);
 }
 
-std::optional<QString> readSetting(const QString& fieldName)
+std::optional<QString> readSetting(const QString& fieldName, QString* error)
 {
-    return readSettings({fieldName}).front();
+    return readSettings(QStringList{fieldName}, error).front();
 }
 
-std::optional<QString> readSetting(int position)
+std::optional<QString> readSetting(int position, QString* error)
 {
     if (position < 0 || position >= kFieldCount) {
-        logFailure(settingsFilePath(), QStringLiteral("reading position %1").arg(position),
-                   {QStringLiteral("not a position of the program's list"), QString()});
+        const Failure failure{noPositionReason(position), QStringLiteral("not a position of the program's list")};
+        logFailure(settingsFilePath(), QStringLiteral("reading position %1").arg(position), failure);
+        if (error)
+            *error = failure.reason;
         return std::nullopt;
     }
-    return readSetting(QLatin1String(kFields[position].name));
+    return readSetting(QLatin1String(kFields[position].name), error);
+}
+
+QString quotedFieldNames(std::span<const int> positions)
+{
+    QStringList names;
+    for (int position : positions)
+        if (position >= 0 && position < kFieldCount)
+            names << QLatin1String(kFields[position].name);
+    return quotedNames(names);
 }
 
 bool writeSetting(int position, double value, QString* error)
@@ -489,7 +531,7 @@ bool writeSetting(int position, double value, QString* error)
         return false;
     };
     if (position < 0 || position >= kFieldCount)
-        return fail(settingsFilePath(), {QStringLiteral("There is no setting at position %1.").arg(position), {}});
+        return fail(settingsFilePath(), {noPositionReason(position), {}});
     if (!std::isfinite(value))
         return fail(settingsFilePath(), {QStringLiteral("The value is not a number."), {}});
     const char* name = kFields[position].name;

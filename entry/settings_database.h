@@ -44,12 +44,20 @@ QString settingsFilePath();
 
 // The value of the field at a position of the first record as text: a number as FormatDouble
 // writes it (1 is "1", 4.5 is "4.5"), a text as it is, an empty field as an empty text. No
-// value when the position is not in the list or the access fails; then one line goes to
-// standard error.
-std::optional<QString> readSetting(int position);
-// Several fields in one access, in the order asked; each is read as by readSetting.
-std::vector<std::optional<QString>> readSettings(std::span<const Setting> settings);
-std::vector<std::optional<QString>> readSettings(std::initializer_list<Setting> settings);
+// value when the position is not in the list or the access fails; then *error (when given)
+// holds a short reason for the user, in the words a failed write gives, and one line goes to
+// standard error. A read that fails changes nothing in the file.
+std::optional<QString> readSetting(int position, QString* error = nullptr);
+// Several fields in one access, in the order asked; each is read as by readSetting. When any
+// has no value, *error holds the reasons (one for the whole access, or one per kind of fault
+// of the fields); else it is emptied.
+std::vector<std::optional<QString>> readSettings(std::span<const Setting> settings, QString* error = nullptr);
+std::vector<std::optional<QString>> readSettings(std::initializer_list<Setting> settings, QString* error = nullptr);
+
+// The names of the fields at the positions, as the reasons and messages give them: each in
+// double quotes, the last two joined by "and" ("\"Zero Gas\" and \"Span Gas\""). A position
+// not in the list gives no name.
+QString quotedFieldNames(std::span<const int> positions);
 
 // Stores the number in the field at the position of the first record, in one transaction.
 // On failure nothing stored changes, the result is false and *error (when given) holds a

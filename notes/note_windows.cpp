@@ -4,6 +4,7 @@
 #include "page_builder.h"
 #include "screen.h"
 #include "ui.h"
+#include "window_states.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -68,6 +69,7 @@ public:
         const QString title = QString::fromLatin1(caption);
         setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
         buildPage(*this, page);
+        m_keptNormalOnX = keepNormalOnX(this);
         whenBuilt([this] {
             if (control(QStringLiteral("Command1")))
                 onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
@@ -86,12 +88,14 @@ protected:
     // A tour window has no minimise or maximise box, but a window manager may offer both
     // anyway (and full screen): a shown tour window goes straight back to its normal state,
     // and the window manager gives it back its own size and place. A minimised window
-    // would be lost for good, as the program's windows have no task-bar entry.
+    // would be lost for good, as the program's windows have no task-bar entry. Under X the
+    // manager's own record is watched (keepNormalOnX); elsewhere the toolkit's states are.
     void changeEvent(QEvent* event) override
     {
         Screen::changeEvent(event);
         constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (event->type() == QEvent::WindowStateChange && (windowState() & kNotNormal) && isVisible())
+        if (event->type() == QEvent::WindowStateChange && !m_keptNormalOnX
+            && (windowState() & kNotNormal) && isVisible())
             setWindowState(windowState() & ~kNotNormal);
     }
 
@@ -101,6 +105,8 @@ private:
         const QByteArray window = objectName().toLatin1();
         ShowScreen(tourTarget(window.constData(), button));
     }
+
+    bool m_keptNormalOnX = false;
 };
 
 class frmNotesPg1 : public NoteWindow {

@@ -584,13 +584,15 @@ void TestCalibration::settingsCheckReadsTheDatabase()
     support::settle();
     QCOMPARE(boxes(), (QStringList{"2.5", "21", "15"}));
 
-    // A file that cannot be read leaves the boxes empty; the page works on.
+    // A file that cannot be read leaves the boxes empty and is told once; the page works on.
     QVERIFY(QFile::remove(settingsFilePath()));
     QVERIFY(QDir().mkpath(settingsFilePath()));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings database "));
+    support::MessageCapture capture;
     ShowScreen(36);
     support::settle();
     QCOMPARE(boxes(), (QStringList{"", "", ""}));
+    QCOMPARE(capture.texts.size(), 1);
     QCOMPARE(support::control<TextBox>(page, QStringLiteral("Text9"))->text(), QStringLiteral("Ch 5"));
     QVERIFY(support::control(page, QStringLiteral("Image1"), 37)->isVisible());
     support::click(QStringLiteral("cmdDoorReject1"));

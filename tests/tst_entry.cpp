@@ -355,8 +355,7 @@ void TestEntry::numberEntryFaults()
     case EntryFault::Missing:
         break;
     case EntryFault::Garbage:
-        QVERIFY(QDir().mkpath(folder()));
-        writeFile(file(), garbage(4096));
+        makeNotADatabase();
         break;
     case EntryFault::ReadOnlyFile:
         createDefaultFile();
@@ -365,19 +364,28 @@ void TestEntry::numberEntryFaults()
     case EntryFault::LockedReserved:
     case EntryFault::LockedExclusive:
         createDefaultFile();
-        locker = std::make_unique<RawDatabase>(file());
-        QVERIFY(locker->exec(fault == EntryFault::LockedExclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE"));
+        locker = lockFile(fault == EntryFault::LockedExclusive);
+        QVERIFY(locker);
         break;
     }
     const QByteArray before = fileBytes(file());
     support::MessageCapture capture;
 
-    // A read that fails leaves the box empty and tells nobody but standard error.
+    // A read that fails leaves the box empty and says why, in the words of the write below.
     if (shown.isEmpty())
         expectWarning();
     openNumberEntry(93, 40, "min", 81);
     QCOMPARE(activeScreen(), numberEntry());
     QCOMPARE(valueBox()->text(), shown);
+    QCOMPARE(numberEntry()->focusWidget(), valueBox());
+    if (shown.isEmpty()) {
+        QCOMPARE(capture.texts.size(), 1);
+        QVERIFY2(capture.texts[0].startsWith("The value of \"Display Auto return time\" was not read.\n"),
+                 qPrintable(capture.texts[0]));
+        QVERIFY2(capture.texts[0].contains(reason), qPrintable(capture.texts[0]));
+        capture.texts.clear();
+        capture.titles.clear();
+    }
     QCOMPARE(capture.texts, QStringList());
 
     // The page stays usable: typing and Enter work; a write that fails says why and stays.

@@ -290,12 +290,14 @@ void TestSettings::takesOnlyItsOwnNames()
         QVERIFY2(!readSetting(QString::fromUtf8(name)), name);
     }
     for (int position : {-1, int(settingsFields().size())}) {
+        QString readError;
         expectWarning();
-        QVERIFY(!readSetting(position));
+        QVERIFY(!readSetting(position, &readError));
         QString error;
         expectWarning();
         QVERIFY(!writeSetting(position, 5, &error));
         QVERIFY(!error.isEmpty());
+        QCOMPARE(readError, error);
     }
     for (double value : {qQNaN(), qInf(), -qInf()}) {
         QString error;
@@ -338,14 +340,13 @@ void TestSettings::faults()
     std::unique_ptr<RawDatabase> locker;
     switch (fault) {
     case Fault::Garbage:
-        writeFile(file(), garbage(4096));
+        makeNotADatabase();
         break;
     case Fault::DamagedAfterHeader:
-        createDefaultFile();
-        writeFile(file(), fileBytes(file()).left(100) + garbage(8192));
+        makeDamaged();
         break;
     case Fault::OtherDatabase:
-        QVERIFY(RawDatabase(file()).exec("CREATE TABLE \"Main\" (\"Zero Gas\" REAL); INSERT INTO \"Main\" VALUES (1)"));
+        makeOtherDatabase();
         break;
     case Fault::NoRecord:
         createDefaultFile();
@@ -365,8 +366,8 @@ void TestSettings::faults()
     case Fault::LockedExclusive:
     case Fault::LockedReserved:
         createDefaultFile();
-        locker = std::make_unique<RawDatabase>(file());
-        QVERIFY(locker->exec(fault == Fault::LockedExclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE"));
+        locker = lockFile(fault == Fault::LockedExclusive);
+        QVERIFY(locker);
         break;
     case Fault::FileIsFolder:
         QVERIFY(QDir().mkpath(file()));
@@ -378,9 +379,11 @@ void TestSettings::faults()
     }
     const QByteArray before = fileBytes(file());
 
+    // A read that fails gives the reason in the words of the write.
     if (zeroGas.isNull() || spanGas.isNull())
         expectWarning();
-    const auto read = readSettings({"Zero Gas", "Span Gas"});
+    QString readError = "(not emptied)";
+    const auto read = readSettings({"Zero Gas", "Span Gas"}, &readError);
     QCOMPARE(read[0].value_or(QString()), zeroGas);
     QCOMPARE(read[1].value_or(QString()), spanGas);
     QCOMPARE(read[0].has_value(), !zeroGas.isNull());
@@ -390,6 +393,10 @@ void TestSettings::faults()
     expectWarning();
     QVERIFY(!writeSetting(32, 5, &error));
     QVERIFY2(error.contains(reason), qPrintable(error));
+    if (zeroGas.isNull() || spanGas.isNull())
+        QCOMPARE(readError, error);
+    else
+        QCOMPARE(readError, QString());
 
     // Nothing stored changed or was left behind, also once the other connection has gone.
     locker.reset();

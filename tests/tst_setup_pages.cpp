@@ -514,7 +514,8 @@ void TestSetupPages::unreadableSettingsLeaveBoxesEmpty_data()
     QTest::newRow("display setup") << 81 << QStringList{"txtAutoRtnTm"};
 }
 
-// A settings file that cannot be read leaves the value boxes empty; the page stays usable.
+// A settings file that cannot be read leaves the value boxes empty and is told in one message;
+// the page stays usable.
 void TestSetupPages::unreadableSettingsLeaveBoxesEmpty()
 {
     QFETCH(int, screen);
@@ -524,11 +525,13 @@ void TestSetupPages::unreadableSettingsLeaveBoxesEmpty()
     QVERIFY(QDir(broken.path()).mkpath(QString::fromLatin1(kSettingsFileName))); // a folder in its place
     setSettingsFolder(broken.path());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings database ")));
+    support::MessageCapture capture;
     open(screen);
     setSettingsFolder(m_dir.filePath(QStringLiteral("settings")));
 
     Screen* shown = page(screen);
     QCOMPARE(activeScreen(), shown);
+    QCOMPARE(capture.texts.size(), 1);
     for (const QString& box : boxes)
         QCOMPARE(boxText(shown, box), QString());
     QCOMPARE(int(shared().intRowCursor), int(shared().intRowFirst));

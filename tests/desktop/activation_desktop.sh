@@ -4,8 +4,9 @@
 # the task bar) and on a bare X server, where only a press moves the focus. What the user
 # sees is checked: the hand of a list page goes back to the first row when the page's
 # activation runs. With the window managers, the first tour window is also minimised and
-# maximised (openbox, which offers both though the window asks for neither) and put into full
-# screen (icewm, which offers that): it must come straight back as it was.
+# maximised (openbox, which offers both though the window asks for neither; maximised also by
+# two requests at once and 10 ms apart, several times) and put into full screen (icewm, which
+# offers that): it must come straight back as it was.
 #   activation_desktop.sh PROGRAM
 # ACTIVATION_TEST_WM names another EWMH window manager to try in openbox's place.
 # Needs: xvfb xdotool x11-utils imagemagick openbox icewm wmctrl (Debian). Sets its own platform
@@ -201,13 +202,9 @@ readonly TOUR_ENTER="248 180" TOUR_HOME="248 36"
 # then with the focus. The page's hand (on hand-before) has stayed where it was; a press on
 # the page then runs its activation (the hand on hand-after).
 tour_comes_back() { # what sign hand-before hand-after request...
-  local what=$1 sign=$2 before=$3 after=$4 recorder start
+  local what=$1 sign=$2 before=$3 after=$4 start
   shift 4
-  : >"$work/events"
-  xev -id "$tour" -event structure -event property >"$work/events" 2>/dev/null &
-  recorder=$!
-  pids+=($recorder)
-  wait_until "the tour window's event recorder" recorder_listens
+  record_tour_events
   "$@"
   start=${EPOCHREALTIME/./}
   explain=tour_events
@@ -222,6 +219,40 @@ tour_comes_back() { # what sign hand-before hand-after request...
   click_page $BARE
   wait_hand "$after"
 }
+
+# The same request sent twice (arguments: the gap in seconds, 0 for both at once, and the
+# request), several times in a row: each time the sign of the change shows and the window is
+# back within a second at its place and size, and it is still there a moment later.
+tour_comes_back_from_pairs() { # what sign rounds gap request...
+  local what=$1 sign=$2 rounds=$3 gap=$4 round from start first
+  shift 4
+  record_tour_events
+  for round in $(seq "$rounds"); do
+    from=$(($(wc -l <"$work/events") + 1))
+    "$@" &
+    first=$!
+    [ "$gap" = 0 ] || sleep "$gap"
+    "$@"
+    wait "$first" || fail "the first request of round $round failed"
+    start=${EPOCHREALTIME/./}
+    explain=tour_events
+    wait_within 1 "the tour window $what (round $round) and back" tour_back_from "$sign" "$from"
+    echo "  tour window $what (round $round) and back in $(((${EPOCHREALTIME/./} - start) / 1000)) ms"
+    sleep 0.2 # a request that won late would show by now
+    tour_back_from "$sign" "$from" || fail "the tour window $what (round $round) did not stay as it was"
+    explain=""
+  done
+  kill "$recorder"
+}
+
+# Records the tour window's events into $work/events from now on.
+record_tour_events() {
+  : >"$work/events"
+  xev -id "$tour" -event structure -event property >"$work/events" 2>/dev/null &
+  recorder=$!
+  pids+=($recorder)
+  wait_until "the tour window's event recorder" recorder_listens
+}
 # The recorder listens once it reports a property set after its start.
 recorder_listens() {
   xprop -id "$tour" -f _DESKTOP_TEST_MARK 8s -set _DESKTOP_TEST_MARK 1 && grep -q _DESKTOP_TEST_MARK "$work/events"
@@ -230,13 +261,17 @@ tour_events() {
   echo "the tour window's events:"; sed 's/^/  /' "$work/events"
   xwininfo -id "$tour" | grep -E 'Absolute|Width|Height|Map State'; xprop -id "$tour" WM_STATE _NET_WM_STATE
 }
-tour_back_from() {
-  local states
-  grep -q "$1" "$work/events" && mapped "$tour" || return 1
+# Polled often on a busy machine, so it starts few processes: one for the events, one for the
+# window's place and one for its states.
+tour_back_from() { # sign [the events' line from which it shows]
+  local info states
+  tail -n +"${2:-1}" "$work/events" | grep -q "$1" || return 1
+  info=$(xwininfo -id "$tour" 2>/dev/null) || return 1
+  [[ $info =~ "Map State: IsViewable" ]] || return 1
+  [[ $info =~ "Absolute upper-left X: "+([0-9-]+).*"Absolute upper-left Y: "+([0-9-]+).*"Width: "([0-9]+).*"Height: "([0-9]+) ]] || return 1
+  [ "${BASH_REMATCH[1]},${BASH_REMATCH[2]} ${BASH_REMATCH[3]}x${BASH_REMATCH[4]}" = "$TOUR_PLACE" ] || return 1
   states=$(xprop -id "$tour" WM_STATE _NET_WM_STATE 2>/dev/null) || return 1
-  [[ ! $states =~ Iconic|HIDDEN|MAXIMIZED|FULLSCREEN ]] || return 1
-  geometry_of "$tour"
-  [ "$cx,$cy ${cw}x$ch" = "$TOUR_PLACE" ]
+  [[ ! $states =~ Iconic|HIDDEN|MAXIMIZED|FULLSCREEN ]]
 }
 
 # The first tour window's Enter opens the next window, whose Home brings the first back.
@@ -313,6 +348,11 @@ click_page $DOWN60
 wait_hand Cancel
 press_tour_title_bar
 tour_comes_back maximised "width $W" Cancel Start wmctrl -i -r "$tour" -b add,maximized_vert,maximized_horz
+# Two maximise requests close together (a script, a quick double action) end the same way,
+# however the window manager's handling of the two and the program's undoing interleave.
+maximise=(wmctrl -i -r "$tour" -b add,maximized_vert,maximized_horz)
+tour_comes_back_from_pairs "maximised twice at once" "width $W" 3 0 "${maximise[@]}"
+tour_comes_back_from_pairs "maximised twice 10 ms apart" "width $W" 3 0.01 "${maximise[@]}"
 tour_goes_on
 
 # The title bar, then the tour window's close box: the panel page takes over.

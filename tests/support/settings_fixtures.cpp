@@ -1,5 +1,8 @@
 #include "settings_fixtures.h"
 
+#include "settings_database.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -63,5 +66,45 @@ void usePermissionFiles()
 }
 
 void expectWarning() { QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings database ")); }
+
+namespace {
+bool makeFolder() { return QDir().mkpath(settingsFolder()); }
+} // namespace
+
+void makeDefaultFile() { QCOMPARE(readSetting(positionOf(Setting::ZeroGas)), QString("1")); }
+
+void makeNotADatabase()
+{
+    QVERIFY(makeFolder());
+    writeFile(settingsFilePath(), garbage(4096));
+}
+
+void makeDamaged()
+{
+    makeDefaultFile();
+    writeFile(settingsFilePath(), fileBytes(settingsFilePath()).left(100) + garbage(8192));
+}
+
+void makeOtherDatabase()
+{
+    QVERIFY(makeFolder());
+    QVERIFY(RawDatabase(settingsFilePath())
+                .exec("CREATE TABLE \"Main\" (\"Zero Gas\" REAL); INSERT INTO \"Main\" VALUES (1)"));
+}
+
+void makeWithoutField(const char* name)
+{
+    makeDefaultFile();
+    const QByteArray drop = QByteArray("ALTER TABLE \"Main Menu\" DROP COLUMN \"") + name + '"';
+    QVERIFY(RawDatabase(settingsFilePath()).exec(drop.constData()));
+}
+
+std::unique_ptr<RawDatabase> lockFile(bool exclusive)
+{
+    auto locker = std::make_unique<RawDatabase>(settingsFilePath());
+    if (!locker->exec(exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE"))
+        return nullptr;
+    return locker;
+}
 
 } // namespace fixtures

@@ -1,12 +1,13 @@
 #pragma once
-// Fixture files of the settings tests: bytes of a file, garbage, and the engine's file layer
-// with permission bits that hold for every user.
+// Fixture files of the settings tests: bytes of a file, garbage, faulty settings files, and the
+// engine's file layer with permission bits that hold for every user.
 #include "sqlite_layer.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 namespace fixtures {
@@ -28,6 +29,23 @@ void usePermissionFiles();
 
 // The next warning of the settings layer is expected.
 void expectWarning();
+
+// Faulty settings files, each made in place of the layer's file (settingsFilePath()), its
+// folder made when missing.
+// The file with its defaults, made by the layer itself.
+void makeDefaultFile();
+// Bytes that are no database.
+void makeNotADatabase();
+// A database whose header is whole and whose pages after it are garbage.
+void makeDamaged();
+// A database with another table and no "Main Menu".
+void makeOtherDatabase();
+// "Main Menu" with one record of the defaults, holding every field of the program's list but
+// the one named.
+void makeWithoutField(const char* name);
+// A second connection that holds the file in a write transaction: exclusive (no one else may
+// read) or reserved (others still read); no value when it cannot take the lock.
+std::unique_ptr<RawDatabase> lockFile(bool exclusive);
 
 } // namespace fixtures
 
