@@ -24,6 +24,7 @@ constexpr uint32_t PageGround = 0x00800000;
 constexpr uint32_t PageText = 0x00FFFFFF;
 constexpr uint32_t Title = 0x0000FF00;
 constexpr uint32_t ButtonCaption = 0x00000000;
+constexpr uint32_t PictureInk = 0x00FFFFFF; // the pictures are this on the page's ground
 
 // The list rows: the selected row's caption, and a caption that the walk leaves.
 constexpr uint32_t SelectedCaption = 0x000080FF;
@@ -50,8 +51,9 @@ constexpr uint32_t HoldTimeGround = 0x000080FF;
 constexpr uint32_t GraphGround = 0x00800000;
 constexpr uint32_t GraphPlotArea = 0x00000000;
 
-// The trend charts' ground, and the tour windows' text.
+// The trend charts' ground and their axes (gridlines, ticks and labels), and the tour windows' text.
 constexpr uint32_t ChartGround = 0x00800000;
+constexpr uint32_t ChartAxes = 0x00000000;
 constexpr uint32_t TourText = 0x000080FF;
 
 // The panel font at a point size: 8.25 pt is 11 px, 9.75 is 13, 12 is 16, 13.5 is 18, 18 is 24.

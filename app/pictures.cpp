@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <cmath>
 #include <memory>
@@ -29,14 +31,14 @@ bool manyColoured(const QString& name)
 }
 
 // A two-coloured picture at a size in device pixels: the drawing rendered there, each pixel
-// then set to the nearer of its two colours, so that no edge is blended at any scale.
-const QImage& twoColoured(QSvgRenderer& svg, const QString& name, const QSize& size)
+// then set to the nearer of its two colours, so that no edge is blended at any scale. Kept in
+// the application's pixmap cache by name and size.
+QPixmap twoColoured(QSvgRenderer& svg, const QString& name, const QSize& size)
 {
-    static QHash<QString, QImage> cache;
-    const QString key = QStringLiteral("%1 %2x%3").arg(name).arg(size.width()).arg(size.height());
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return *it;
+    const QString key = QStringLiteral("simpanel picture %1 %2x%3").arg(name).arg(size.width()).arg(size.height());
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QImage image(size, QImage::Format_RGB32);
     const QColor pageNavy = look::colour(look::PageGround);
     image.fill(pageNavy);
@@ -44,13 +46,27 @@ const QImage& twoColoured(QSvgRenderer& svg, const QString& name, const QSize& s
         QPainter painter(&image);
         svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    const QRgb navy = pageNavy.rgb(), white = qRgb(255, 255, 255);
+    const QRgb navy = pageNavy.rgb(), white = look::colour(look::PictureInk).rgb();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
             row[x] = qRed(row[x]) >= 128 ? white : navy; // white on navy: red runs 0 .. 255
     }
-    return *cache.insert(key, image);
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+// The target moved and sized to whole pixels of the painter's device.
+QRectF onDevicePixels(const QPainter& painter, const QRectF& target)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return target; // rotated or sheared: there is no pixel grid to keep to
+    const QRectF device = toDevice.mapRect(target);
+    const QRectF whole(std::round(device.left()), std::round(device.top()), std::round(device.width()),
+                       std::round(device.height()));
+    return toDevice.inverted().mapRect(whole);
 }
 
 } // namespace
@@ -61,17 +77,6 @@ QSize pictureSize(const QString& name)
 {
     const QSvgRenderer* svg = renderer(name);
     return svg ? svg->defaultSize() : QSize();
-}
-
-QRectF onDevicePixels(const QPainter& painter, const QRectF& target)
-{
-    const QTransform toDevice = painter.deviceTransform();
-    if (toDevice.type() > QTransform::TxScale)
-        return target; // rotated or sheared: there is no pixel grid to keep to
-    const QRectF device = toDevice.mapRect(target);
-    const QRectF whole(std::round(device.left()), std::round(device.top()), std::round(device.width()),
-                       std::round(device.height()));
-    return toDevice.inverted().mapRect(whole);
 }
 
 void drawPicture(QPainter& painter, const QString& name, const QRectF& target)
@@ -88,5 +93,6 @@ void drawPicture(QPainter& painter, const QString& name, const QRectF& target)
     const QSize size = toDevice.mapRect(whole).size().toSize();
     if (size.isEmpty())
         return;
-    painter.drawImage(whole, twoColoured(*svg, name, size)); // one image pixel on each device pixel
+    const QPixmap picture = twoColoured(*svg, name, size);
+    painter.drawPixmap(whole, picture, QRectF(picture.rect())); // one pixmap pixel on each device pixel
 }

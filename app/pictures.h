@@ -12,6 +12,4 @@ QSize pictureSize(const QString& name);
 // crisp at any device pixel ratio. Every picture but the hand and the alarm picture is drawn in
 // its two colours only, white on navy, without blended pixels.
 void drawPicture(QPainter& painter, const QString& name, const QRectF& target);
-// The target moved and sized to whole pixels of the painter's device.
-QRectF onDevicePixels(const QPainter& painter, const QRectF& target);
 bool pictureExists(const QString& name);

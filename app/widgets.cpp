@@ -164,7 +164,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     const QRect r = rect();
     painter.fillRect(r, palette().color(QPalette::Button));
     const bool pressed = isDown();
-    const QColor light(255, 255, 255), dark(128, 128, 128);
+    const QColor light = look::colour(0x00FFFFFF), dark = look::colour(0x00808080);
     drawEdge(painter, r, pressed ? dark : light, pressed ? light : dark);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());

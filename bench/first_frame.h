@@ -1,6 +1,7 @@
 #pragma once
-// Reports, once the watched window has painted its first frame, the wall-clock time in
-// nanoseconds and the peak resident set in kB on one line of standard output, then ends.
+// Reports, once the watched window has painted its first frame, the time of the system's
+// monotonic clock (the one the starting benchmark reads, shared by every process) in nanoseconds
+// and the peak resident set in kB on one line of standard output, then ends.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -21,7 +22,7 @@ protected:
             m_seen = true;
             QTimer::singleShot(0, [] { // after the paint has been flushed
                 timespec now{};
-                clock_gettime(CLOCK_REALTIME, &now);
+                clock_gettime(CLOCK_MONOTONIC, &now);
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("%lld %ld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec, usage.ru_maxrss);

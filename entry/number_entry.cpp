@@ -67,16 +67,17 @@ Page numberEntryPage()
     return page;
 }
 
+// The text of a message telling that the value could not be stored, and why.
+QString notStoredMessage(const QString& reason)
+{
+    return QStringLiteral("The new value was not stored.\n") + reason;
+}
+
 } // namespace
 
 QString notANumberMessage()
 {
     return QStringLiteral("The new value is not a number.\nType digits with at most one point, such as 30 or 4.5.");
-}
-
-QString notStoredMessage(const QString& reason)
-{
-    return QStringLiteral("The new value was not stored.\n") + reason;
 }
 
 frmNumEntry::frmNumEntry() : Screen(QStringLiteral("frmNumEntry"), QStringLiteral("121"))

@@ -14,7 +14,8 @@ public:
     // field that cannot be read leaves the box empty and is told in a message.
     void Form_Activate() override;
     // Writes the typed value into field intNumField and shows intReturnScreen; a text that is
-    // not a number, or a write that fails, is told in a message and the screen stays.
+    // not a number, or a write that fails, is told in a message and the screen stays. A stored
+    // text that is no number, left as it was, is not written and the return screen is shown.
     void Command1_Click();
 
 private:
@@ -24,5 +25,3 @@ private:
 
 // The text of a message telling that the typed value is not a number.
 QString notANumberMessage();
-// The text of a message telling that the value could not be stored, and why.
-QString notStoredMessage(const QString& reason);

@@ -7,8 +7,12 @@
 #include "ui.h"
 
 #include <QLabel>
+#include <cstdint>
+#include <optional>
 
 namespace {
+
+enum class PageArrow { Up, Down };
 
 struct ArrowRow {
     PageArrow key;
@@ -21,6 +25,15 @@ constexpr ArrowRow kArrowTable[] = {
     {PageArrow::Down, 5, 6}, {PageArrow::Down, 6, 7}, {PageArrow::Down, 7, 8}, {PageArrow::Down, 8, 5},
     {PageArrow::Up, 5, 8},   {PageArrow::Up, 6, 5},   {PageArrow::Up, 7, 6},   {PageArrow::Up, 8, 7},
 };
+
+// The detail page the up or down key shows from the screen numbered n; none off the ring.
+std::optional<int16_t> arrowTarget(PageArrow key, int16_t n)
+{
+    for (const ArrowRow& row : kArrowTable)
+        if (row.key == key && row.n == n)
+            return row.target;
+    return std::nullopt;
+}
 
 void writeCaption(int channel)
 {
@@ -54,14 +67,6 @@ void stepChannel(int step)
 } // namespace
 
 QString channelCaption(int channel) { return QStringLiteral("Ch") + FormatInteger(channel); }
-
-std::optional<int16_t> arrowTarget(PageArrow key, int16_t n)
-{
-    for (const ArrowRow& row : kArrowTable)
-        if (row.key == key && row.n == n)
-            return row.target;
-    return std::nullopt;
-}
 
 void cmdUpArrow::UserControl_Click() { changePage(PageArrow::Up); }
 void cntlDownArrow::UserControl_Click() { changePage(PageArrow::Down); }

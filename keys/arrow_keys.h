@@ -3,15 +3,9 @@
 // ring; left and right step intChannel through 1 to 8 in a ring. Each then writes the channel
 // caption Label4 of the active screen. They act on the active screen only.
 #include <QString>
-#include <cstdint>
-#include <optional>
 
 // The channel caption of the detail pages: "Ch" and the number, no blank ("Ch3").
 QString channelCaption(int channel);
-
-enum class PageArrow { Up, Down };
-// The detail page the up or down key shows from the screen numbered n; none off the ring.
-std::optional<int16_t> arrowTarget(PageArrow key, int16_t n);
 
 struct cmdUpArrow {
     static void UserControl_Click();

@@ -59,17 +59,8 @@ const BackRow& backRowFor(int16_t n)
     return kBackRule[std::size(kBackRule) - 1];
 }
 
-} // namespace
-
-std::optional<int16_t> tagNumber(const Screen* screen)
-{
-    if (!screen)
-        return std::nullopt;
-    bool ok = false;
-    const short n = screen->Tag().trimmed().toShort(&ok);
-    return ok ? std::optional<int16_t>(n) : std::nullopt;
-}
-
+// The screen Back shows from the screen numbered n, or no value when Back stays where it is
+// (given intReturnScreen for the rows that show the return screen).
 std::optional<int16_t> backTarget(int16_t n, int16_t returnScreen)
 {
     const BackRow& row = backRowFor(n);
@@ -84,6 +75,17 @@ std::optional<int16_t> backTarget(int16_t n, int16_t returnScreen)
         break;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int16_t> tagNumber(const Screen* screen)
+{
+    if (!screen)
+        return std::nullopt;
+    bool ok = false;
+    const short n = screen->Tag().trimmed().toShort(&ok);
+    return ok ? std::optional<int16_t>(n) : std::nullopt;
 }
 
 void cmdDoorReject::UserControl_Click()

@@ -1,6 +1,6 @@
 #pragma once
 // The five navigation keys: Back, Home, maintenance, graph and stacked graph. Each works on the
-// active screen only and reads nothing of the page that hosts it but its Tag.
+// active screen only, reads nothing of it but its Tag, and nothing of the page that hosts it.
 #include <cstdint>
 #include <optional>
 
@@ -8,10 +8,6 @@ class Screen;
 
 // A screen's Tag as a 16-bit screen number; no value for a Tag that is not a number.
 std::optional<int16_t> tagNumber(const Screen* screen);
-
-// The Back rule: the screen Back shows from the screen numbered n, or no value when Back
-// stays where it is (given intReturnScreen for the rows that show the return screen).
-std::optional<int16_t> backTarget(int16_t n, int16_t returnScreen);
 
 struct cmdDoorReject {
     static void UserControl_Click();

@@ -9,9 +9,10 @@ struct PlatformEnvironment {
     const char* askedPlatform = nullptr;  // QT_QPA_PLATFORM
 };
 
-// "xcb" where no platform was asked for, the session is Wayland (as Qt tells it: the session
-// type "wayland" or a Wayland display set) and an X display is there too (XWayland), since only
-// there can the program place its windows; otherwise null: Qt's own choice stands.
+// "xcb" when no platform was asked for (QT_QPA_PLATFORM not set or empty), the session looks
+// like Wayland (XDG_SESSION_TYPE is "wayland", or WAYLAND_DISPLAY is set, even to nothing) and an
+// X display is named (DISPLAY set and not empty), as under XWayland, since only on X can the
+// program place its windows; otherwise null, and Qt makes its own choice.
 const char* chosenPlatform(const PlatformEnvironment& environment);
 
 // Reads the environment and asks Qt for the chosen platform, if any. Before the application.

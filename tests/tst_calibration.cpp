@@ -6,7 +6,6 @@
 #include "list_pages.h"
 #include "module1.h"
 #include "number_texts.h"
-#include "list_pages.h"
 #include "run_engine.h"
 #include "run_pages.h"
 #include "settings_database.h"

@@ -22,9 +22,10 @@ constexpr double kTraceInset = 2.0;
 constexpr int kValueDivisions = 5;  // grid lines across the value axis (every 5 on 0 .. 25)
 constexpr double kTimeGridUnits = 20.0; // a grid line every 20 points (5 s), moving with the trace
 
-const QColor kGridColour(52, 66, 92);
-const QColor kFrameColour(120, 136, 160);
-const QColor kTraceColour(255, 246, 150);
+// &H00BBGGRR&: a dark slate grid, a grey-blue frame, a pale yellow trace.
+constexpr uint32_t kGridColour = 0x005C4234;
+constexpr uint32_t kFrameColour = 0x00A08878;
+constexpr uint32_t kTraceColour = 0x0096F6FF;
 
 } // namespace
 
@@ -100,7 +101,7 @@ void TrendGraph::paintEvent(QPaintEvent*)
     const QRectF inside = area.adjusted(1, 1, -1, -1);
     painter.save();
     painter.setClipRect(inside);
-    painter.setPen(QPen(kGridColour, 1, Qt::DotLine));
+    painter.setPen(QPen(look::colour(kGridColour), 1, Qt::DotLine));
     for (int i = 1; i < kValueDivisions; ++i) {
         const double y = std::round(yAt(m_yMinimum + ySpan * i / kValueDivisions)) + 0.5;
         painter.drawLine(QPointF(inside.left(), y), QPointF(inside.right(), y));
@@ -120,13 +121,13 @@ void TrendGraph::paintEvent(QPaintEvent*)
     painter.save();
     painter.setClipRect(inside);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kTraceColour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(look::colour(kTraceColour), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (m_trace.size() == 1)
         painter.drawPoint(m_trace.front());
     else
         painter.drawPolyline(m_trace);
     painter.restore();
 
-    painter.setPen(QPen(kFrameColour, 1));
+    painter.setPen(QPen(look::colour(kFrameColour), 1));
     painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
 }

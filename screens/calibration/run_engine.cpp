@@ -15,8 +15,7 @@ float levelValue(Level level, float reading, float lastCalGas)
     return 0.0f;
 }
 
-} // namespace
-
+// Fills the ramp's entries from a to b, each worked out in doubles and stored as a 32-bit float.
 void fillRamp(Profile& profile, const Ramp& ramp, float a, float b)
 {
     const double from = a;
@@ -36,6 +35,8 @@ Profile buildProfile(const RunPlan& plan, float reading, float lastCalGas)
         fillRamp(profile, ramp, levelValue(ramp.from, reading, lastCalGas), levelValue(ramp.to, reading, lastCalGas));
     return profile;
 }
+
+} // namespace
 
 std::optional<double> plannedValue(const RunPlan& plan, const Profile& profile, int n, std::optional<double> reading)
 {

@@ -170,10 +170,6 @@ constexpr bool isSound(const RunPlan& plan)
 static_assert(std::all_of(kRunPlans.begin(), kRunPlans.end(), [](const RunPlan* plan) { return isSound(*plan); }),
               "a run plan reaches outside its profile or the screen table");
 
-// Fills the ramp's entries from a to b, each worked out in doubles and stored as a 32-bit float.
-void fillRamp(Profile& profile, const Ramp& ramp, float a, float b);
-Profile buildProfile(const RunPlan& plan, float reading, float lastCalGas);
-
 // The value of point n by the plan: inside a ramp its entry; between two ramps and after the
 // last the end value of the ramp before, except after the last ramp of a run that follows the
 // reading, which gives the reading (no value when the reading is no number).
@@ -210,8 +206,6 @@ public:
         return Point{m_counter, m_value};
     }
 
-    const RunPlan& plan() const { return *m_plan; }
-    const Profile& profile() const { return m_profile; }
     int16_t pointCounter() const { return m_counter; }
 
 private:

@@ -5,9 +5,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 namespace trend {
 
+namespace {
+
+// "Sheet1": the oxygen values in per cent of probes 1 to 8 at the kTimes times.
+using ProbeRow = std::array<double, kTimes>;
 const std::array<ProbeRow, 8> kSheet1 = {{
     {21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21},
     {4.1, 4.5, 4.8, 5.5, 5, 4.5, 4.1, 4.3, 4.2, 4.2, 4.3, 4.1, 4.2},
@@ -18,6 +23,8 @@ const std::array<ProbeRow, 8> kSheet1 = {{
     {2.8, 3.02, 3.12, 3.5, 3.76, 3.73, 3.05, 2.99, 2.9, 2.98, 2.92, 2.92, 2.8},
     {2.4, 2.65, 3.16, 3.3, 3.48, 2.71, 2.8, 2.88, 2.65, 2.8, 2.62, 2.62, 2.82},
 }};
+
+} // namespace
 
 QString timeLabel(int column)
 {
@@ -78,7 +85,7 @@ void TrendChart::paintEvent(QPaintEvent*)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor navy = look::colour(look::ChartGround), black(0, 0, 0);
+    const QColor navy = look::colour(look::ChartGround), black = look::colour(look::ChartAxes);
     if (!c.chartArea.isEmpty())
         painter.fillRect(QRectF(at(c.chartArea.left(), c.chartArea.top()), at(c.chartArea.right(), c.chartArea.bottom())), navy);
     if (c.plotFilled)

@@ -3,7 +3,6 @@
 // the stored picture's own coordinates and fitted into the chart area.
 #include <QRectF>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -14,10 +13,8 @@ namespace trend {
 constexpr double kPictureWidth = 911.0;
 constexpr double kPictureHeight = 623.0;
 
-// "Sheet1": the oxygen values in per cent of probes 1 to 8 at 1:00 to 2:00, every 5 minutes.
+// The times of the data table: 1:00 to 2:00, every 5 minutes.
 constexpr int kTimes = 13;
-using ProbeRow = std::array<double, kTimes>;
-extern const std::array<ProbeRow, 8> kSheet1;
 QString timeLabel(int column); // "1:00" .. "2:00"
 
 struct Series {
