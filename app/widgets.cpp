@@ -4,8 +4,11 @@
 #include "pictures.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -41,21 +44,89 @@ void drawEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QC
 
 } // namespace
 
-QFont condensedToFit(const QFont& face, const QString& text, int room, WidthNeeded widthNeeded)
+namespace {
+
+// The air a line edit keeps left and right of its text, the inner margin of an edit box.
+constexpr int kSideMargin = 2;
+
+// The ink of the letters, digits and brackets a panel text is made of, from the baseline.
+struct Band {
+    double top, bottom;
+};
+
+Band inkBand(const QFont& face)
 {
-    const int full = text.isEmpty() ? 0 : widthNeeded(face, text);
-    if (full <= room)
-        return face;
-    QFont condensed = face;
-    // The stretch scales the advances; start just above the estimate and step down to the
-    // first stretch at which the text fits.
-    const int estimate = std::clamp(100 * room / full + 2, kNarrowestStretch, 99);
-    for (int stretch = estimate; stretch >= kNarrowestStretch; --stretch) {
-        condensed.setStretch(stretch);
-        if (widthNeeded(condensed, text) <= room)
-            return condensed;
+    static QHash<QString, Band> bands;
+    const QString key = face.key();
+    if (const auto it = bands.constFind(key); it != bands.constEnd())
+        return *it;
+    // Measured on the outlines at ten times the size: at its own size the font's hinting rounds
+    // the descender, which a scaled screen draws whole.
+    QFont large = face;
+    const double scale = face.pixelSize() > 0 ? 10.0 : 1.0;
+    if (face.pixelSize() > 0)
+        large.setPixelSize(face.pixelSize() * 10);
+    const QRectF ink = QFontMetricsF(large).tightBoundingRect(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789()"));
+    return *bands.insert(key, Band{ink.top() / scale, ink.bottom() / scale});
+}
+
+// What a text covers from its pen position: its ink and, with a caret, its advance to the
+// nearest pixel and the caret's pixel after it.
+struct Span {
+    double from, to;
+    double width() const { return to - from; }
+};
+
+Span spanOf(const QFont& face, const QString& text, bool caret)
+{
+    const QFontMetricsF metrics(face);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    Span span{ink.left(), ink.right()};
+    if (caret) {
+        span.from = std::min(span.from, 0.0);
+        span.to = std::max(span.to, std::round(metrics.horizontalAdvance(text)) + 1.0);
     }
-    return condensed;
+    return span;
+}
+
+} // namespace
+
+TextFit fitAcross(const QFont& face, const QString& text, int room, int margin, Qt::Alignment alignment, bool caret)
+{
+    TextFit fit{face, false, 0, 0};
+    Span span = spanOf(face, text, caret);
+    if (span.width() > room) {
+        // The stretch scales the advances; start just above the estimate and step down to the
+        // first stretch at which the ink fits.
+        const int estimate = std::clamp(int(100 * room / span.width()) + 2, kLegibleStretch, 99);
+        for (int stretch = estimate; stretch >= kLegibleStretch; --stretch) {
+            fit.face.setStretch(stretch);
+            span = spanOf(fit.face, text, caret);
+            if (span.width() <= room)
+                break;
+        }
+    }
+    const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask;
+    double pen = margin;
+    if (across & Qt::AlignHCenter)
+        pen = (room - span.width()) / 2 - span.from;
+    else if (across & Qt::AlignRight)
+        pen = room - margin - span.to;
+    pen = std::min(pen, std::floor(room - span.to));
+    fit.pen = int(std::max(std::round(pen), std::ceil(-span.from)));
+    return fit;
+}
+
+int liftToFit(const QFont& face, double baseline, int height)
+{
+    constexpr double kRounding = 1e-6;
+    const Band band = inkBand(face);
+    const int over = int(std::ceil(baseline + band.bottom - height - kRounding));
+    if (over <= 0)
+        return 0;
+    const int above = int(std::floor(baseline + band.top + kRounding));
+    return std::clamp(over, 0, std::max(0, above));
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
@@ -64,12 +135,11 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
     setBordered(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
         // Writing the text (setText) leaves the box unmodified; typing modifies it. A text the
-        // program writes gets its face and shows from its first character; what the user types
-        // keeps the face and follows the caret, the box scrolling as an edit box does.
-        if (isModified())
-            return;
+        // program writes gets its face and place and shows from its first character; what the
+        // user types keeps the face and follows the caret, the box scrolling as an edit box does.
         fitText();
-        setCursorPosition(0);
+        if (!isModified())
+            setCursorPosition(0);
     });
 }
 
@@ -83,18 +153,11 @@ void TextBox::setPanelFont(const QFont& font)
 void TextBox::setBordered(bool bordered)
 {
     m_bordered = bordered;
-    // A line edit keeps 2 pixels of air left and right of its text and 1 above it, the inner
-    // margin of an edit box; a border stands outside that margin.
-    const int line = bordered ? 1 : 0;
-    setTextMargins(line, line, line, line);
     fitText();
     update();
 }
 
-int TextBox::textRoom() const
-{
-    return contentsRect().marginsRemoved(textMargins()).width() - 2 * 2;
-}
+bool TextBox::typable() const { return !isReadOnly() && isEnabled() && focusPolicy() != Qt::NoFocus; }
 
 int TextBox::widthNeeded(const QFont& face, const QString& text)
 {
@@ -104,11 +167,31 @@ int TextBox::widthNeeded(const QFont& face, const QString& text)
 
 void TextBox::fitText()
 {
-    if (m_panelFont.pixelSize() <= 0)
-        return;
-    const QFont face = condensedToFit(m_panelFont, text(), textRoom(), &TextBox::widthNeeded);
-    if (face != font())
-        setFont(face);
+    // A line edit draws its text in a line kSideMargin inside its text margins and 1 pixel
+    // below their top; a border stands outside that, and the margins place the line.
+    const int line = border();
+    const QRect room = rect().adjusted(line, line, -line, -line);
+    QFont face = font(); // typing keeps the face
+    int left = line, right = line;
+    if (m_panelFont.pixelSize() > 0 && !isModified()) {
+        face = m_panelFont;
+        const QString shown = text();
+        if (!shown.isEmpty() && widthNeeded(face, shown) > room.width() - 2 * kSideMargin) {
+            const TextFit fit = fitAcross(face, shown, room.width(), kSideMargin, alignment(), typable());
+            face = fit.face;
+            // The text's line from the pen exactly as wide as the text needs, so that the line
+            // edit neither scrolls nor aligns it (a right-aligned text keeps a pixel there).
+            const int used = widthNeeded(face, shown) + (alignment() & Qt::AlignRight ? 1 : 0);
+            left = line + fit.pen - kSideMargin;
+            right = width() - line - fit.pen - used - kSideMargin;
+        }
+        if (face != font())
+            setFont(face);
+    }
+    const int lift = liftToFit(face, 1 + QFontMetrics(face).ascent(), room.height());
+    const QMargins margins(left, line - lift, right, line);
+    if (margins != textMargins())
+        setTextMargins(margins);
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)
@@ -117,11 +200,28 @@ void TextBox::resizeEvent(QResizeEvent* event)
     fitText();
 }
 
+void TextBox::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange)
+        fitText();
+}
+
 void TextBox::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    const int line = border();
+    if (isModified()) {
+        // Typed text scrolled past the line is cut at the inner margin, not at the border.
+        const QColor ground = palette().color(QPalette::Base);
+        const int inside = height() - 2 * line;
+        const QMargins margins = textMargins();
+        painter.fillRect(QRect(line, line, margins.left() + kSideMargin - line, inside), ground);
+        painter.fillRect(QRect(width() - margins.right() - kSideMargin, line, margins.right() + kSideMargin - line, inside),
+                         ground);
+    }
     if (m_bordered) {
-        QPainter painter(this);
         const QColor ink = palette().color(QPalette::Text);
         drawEdge(painter, rect(), ink, ink);
     }
@@ -134,18 +234,47 @@ void Caption::setPanelFont(const QFont& font)
     setFont(font);
 }
 
+bool Caption::singleLine() const
+{
+    return m_hasPanelFont && contentsRect().height() < 2 * QFontMetrics(m_panelFont).lineSpacing();
+}
+
+TextFit Caption::fit() const
+{
+    TextFit fit{m_panelFont};
+    if (!singleLine())
+        return fit;
+    // Chosen when drawn, so that every text put into the caption gets its face and place.
+    const QRect room = contentsRect();
+    const QString shown = text();
+    if (!shown.isEmpty() && widthNeeded(m_panelFont, shown) > room.width())
+        fit = fitAcross(m_panelFont, shown, room.width(), 0, alignment(), false);
+    fit.lift = liftToFit(fit.face, QFontMetricsF(fit.face).ascent(), room.height());
+    return fit;
+}
+
 void Caption::paintEvent(QPaintEvent* event)
 {
-    // Chosen when drawn, so that every text put into the caption gets its face.
-    if (m_hasPanelFont) {
-        const QRect room = contentsRect();
-        const bool singleLine = room.height() < 2 * QFontMetrics(m_panelFont).lineSpacing();
-        const QFont face = singleLine ? condensedToFit(m_panelFont, text(), room.width(), &Caption::widthNeeded)
-                                      : m_panelFont;
-        if (face != font())
-            setFont(face);
+    const TextFit fit = this->fit();
+    if (fit.aligned && fit.lift == 0) {
+        QLabel::paintEvent(event);
+        return;
     }
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect();
+    QRect line = room.adjusted(0, -fit.lift, 0, 0);
+    Qt::Alignment alignment = this->alignment();
+    if (!fit.aligned) {
+        line.setLeft(room.left() + fit.pen);
+        alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    }
+    painter.setClipRect(room);
+    painter.setFont(fit.face);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, line, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip, option.palette,
+                          isEnabled(), text(), foregroundRole());
 }
 
 int Caption::widthNeeded(const QFont& face, const QString& text)

@@ -12,20 +12,41 @@
 #include <array>
 #include <span>
 
-// The width in pixels a control needs to show a text in one line in a face.
-using WidthNeeded = int (*)(const QFont& face, const QString& text);
-// The narrowest a face is condensed to fit a text.
-constexpr int kNarrowestStretch = 50;
-// The face a control draws a single-line text in: its own face where the text fits `room`
-// pixels, otherwise the same family, size and weight condensed (QFont::setStretch) just far
-// enough for the text to fit.
-QFont condensedToFit(const QFont& face, const QString& text, int room, WidthNeeded widthNeeded);
+// The narrowest a text the program writes is condensed to, still easy to read; a text that
+// needs more is drawn at this stretch and cut at the right.
+constexpr int kLegibleStretch = 70;
+
+// How a single-line text stands in the room a box has for it (inside any border): the face,
+// the pen's x from the room's left where the alignment does not place it, and how many pixels
+// the text line stands above its usual place.
+struct TextFit {
+    QFont face;
+    bool aligned = true; // placed by the box's alignment; otherwise at `pen`
+    int pen = 0;
+    int lift = 0;
+};
+
+// The face and place of a text that does not fit a room `room` pixels wide in its own face with
+// the box's inner margin (`margin` pixels each side): the margin gives way first, and with no
+// caret (a box the user cannot type into) so does the caret's pixel after the text; where the
+// ink is still cut by the room's edge the face is condensed (QFont::setStretch) just far
+// enough, to kLegibleStretch at most. The text stays as near to where the alignment puts it
+// with the margin as its ink allows; a text too wide at the floor starts at the room's left.
+TextFit fitAcross(const QFont& face, const QString& text, int room, int margin, Qt::Alignment alignment, bool caret);
+
+// How many pixels a text line in `face` whose baseline stands `baseline` pixels below the top
+// of a room `height` pixels high moves up so that the ink of its letters, digits and brackets,
+// cap top to descender, lies inside the room: none where it fits, and never so far that the
+// top of the ink leaves the room.
+int liftToFit(const QFont& face, double baseline, int height);
 
 // A single-line text box with the inner margin of an edit box, its text drawn from the top. A
 // maximum length cuts any text put into it, by the user or the program. A text the program
-// writes shows from its first character, in the panel font condensed where it is wider than
-// the box; what the user types never changes the face: the box scrolls with the caret. A box
-// with a border draws it as a 1-pixel line in its text colour on its outermost pixels.
+// writes shows from its first character in the panel font; where it does not fit, the margin
+// gives way and then the face is condensed (fitAcross). A line lower than the box moves up
+// (liftToFit). What the user types never changes the face: the box scrolls with the caret, and
+// the scrolled text is cut at the inner margin. A box with a border draws it as a 1-pixel line
+// in its text colour on its outermost pixels.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -33,13 +54,15 @@ public:
     void setPanelFont(const QFont& font);
     QFont panelFont() const { return m_panelFont; }
     void setBordered(bool bordered);
-    // The width the box has for a text without scrolling, in pixels.
-    int textRoom() const;
+    int border() const { return m_bordered ? 1 : 0; }
+    // Whether the user can type into the box.
+    bool typable() const;
     static int widthNeeded(const QFont& face, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitText();
@@ -48,20 +71,26 @@ private:
     bool m_bordered = false;
 };
 
-// A label: a single-line caption that is wider than its box in the panel font is drawn in
-// that font condensed just enough to fit.
+// A label: a single-line caption that does not fit its box in the panel font is placed and
+// condensed as a text box's text is (fitAcross, liftToFit), in a face of its own drawing; the
+// label's font stays the panel font.
 class Caption : public QLabel {
     Q_OBJECT
 public:
     explicit Caption(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {}
     void setPanelFont(const QFont& font);
     QFont panelFont() const { return m_panelFont; }
+    // The face the caption's text is drawn in.
+    QFont face() const { return fit().face; }
     static int widthNeeded(const QFont& face, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool singleLine() const;
+    TextFit fit() const;
+
     QFont m_panelFont;
     bool m_hasPanelFont = false;
 };

@@ -19,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -113,6 +114,8 @@ private slots:
     void finishedStateFollowsTheLastRun();
     void channelBoxesShowTheChannel_data();
     void channelBoxesShowTheChannel();
+    void valueBoxShowsEachPoint_data();
+    void valueBoxShowsEachPoint();
     void holdTimeCaptionBlinks_data();
     void holdTimeCaptionBlinks();
     void settingsCheckReadsTheDatabase();
@@ -539,26 +542,82 @@ void TestCalibration::channelBoxesShowTheChannel()
     QCOMPARE(channelBox(screen), QStringLiteral("Ch 7"));
 }
 
+// The value box of a run page after each point, as the run draws it on the page on show, on
+// channel 5 reading "4.25": the point's text cut to four characters, float digits and all.
+void TestCalibration::valueBoxShowsEachPoint_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("after"); // a run page left by its exit button first, or 0
+    QTest::addColumn<QStringList>("expected"); // "point: text"
+    QTest::newRow("span run") << 30 << 0
+                              << QStringList{"1: 4.25", "7: 4.25", "8: 7.59", "10: 12.6", "17: 20.6",
+                                             "18: 20.8", "19: 21", "25: 21"};
+    QTest::newRow("manual hold time after the span run")
+        << 32 << 30 << QStringList{"1: 21", "7: 21", "8: 17.6", "9: 17.6", "16: 4.25", "17: 4.25"};
+    QTest::newRow("semi-automatic run")
+        << 37 << 0
+        << QStringList{"1: 4.25", "19: 21",   "100: 21",  "101: 21",  "107: 21",  "108: 17",
+                       "109: 13", "110: 11",  "111: 7",   "112: 4",   "113: 2.59", "114: 2.20",
+                       "115: 2",  "116: 1.60", "117: 1.39", "118: 1.20", "119: 1",  "199: 1"};
+}
+
+void TestCalibration::valueBoxShowsEachPoint()
+{
+    QFETCH(int, screen);
+    QFETCH(int, after);
+    QFETCH(QStringList, expected);
+    if (after) {
+        ShowScreen(after);
+        support::settle();
+        support::click(QStringLiteral("Command2"));
+    } else {
+        ShowScreen(screen);
+        support::settle();
+    }
+    QCOMPARE(activeScreen(), at(screen));
+    const TextBox* box = support::control<TextBox>(at(screen), QStringLiteral("Text1"));
+    const int last = expected.last().section(u':', 0, 0).toInt();
+    QStringList seen;
+    for (int n = 1; n <= last; ++n) {
+        if (n > 1)
+            step(screen);
+        const QString point = QString::number(n) + u':';
+        if (std::any_of(expected.begin(), expected.end(), [&](const QString& e) { return e.startsWith(point); }))
+            seen << point + u' ' + (box->isVisible() ? box->text() : QStringLiteral("(not on show)"));
+    }
+    QCOMPARE(seen, expected);
+}
+
+// The phase caption of each run blinks on its page on show: hidden every other blink unit and
+// shown in between, 1000 ms each way at the panel's unit, naming its phase whenever it shows.
 void TestCalibration::holdTimeCaptionBlinks_data()
 {
     QTest::addColumn<int>("screen");
-    for (int n : {30, 31, 32, 37, 38})
-        QTest::addRow("%d", n) << n;
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("30 span run") << 30 << "CAL TIME";
+    QTest::newRow("31 zero run") << 31 << "CAL TIME";
+    QTest::newRow("32 manual hold time") << 32 << "HOLD TIME";
+    QTest::newRow("37 semi-automatic run") << 37 << "CAL. TIME";
+    QTest::newRow("38 semi-automatic hold time") << 38 << "HOLD TIME";
 }
 
 void TestCalibration::holdTimeCaptionBlinks()
 {
     QFETCH(int, screen);
-    // One blink unit per tick: the caption is hidden every other unit and shown in between,
-    // 1000 ms each way at the panel's unit.
+    QFETCH(QString, caption);
     QVERIFY(at(screen));
+    ShowScreen(screen);
+    support::settle();
+    QCOMPARE(activeScreen(), at(screen));
     auto* timers = at(screen)->findChild<BlinkTimers*>();
     QVERIFY(timers);
-    const QWidget* caption = support::control<QLabel>(at(screen), QStringLiteral("LbHoldTime"));
+    const QLabel* label = support::control<QLabel>(at(screen), QStringLiteral("LbHoldTime"));
     QList<bool> hidden;
     for (int tick = 0; tick < 6; ++tick) {
         timers->tick();
-        hidden << caption->isHidden();
+        hidden << !label->isVisible();
+        if (label->isVisible())
+            QCOMPARE(label->text(), caption);
     }
     for (int i = 1; i < hidden.size(); ++i)
         QVERIFY2(hidden[i] != hidden[i - 1], qPrintable(QStringLiteral("ticks %1 and %2").arg(i - 1).arg(i)));

@@ -8,6 +8,7 @@
 #include "manual_walk.h"
 #include "module1.h"
 #include "pictures.h"
+#include "settings_database.h"
 #include "support.h"
 #include "ui.h"
 #include "widgets.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -23,18 +25,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
 
-using support::faceFault;
 using support::pictureFoundIn;
 using support::pictureOn;
 using support::placeOfText;
 using support::singleLine;
 using support::TextPlace;
 using support::textOf;
-using support::textRoom;
 using support::wholePixelsOf;
 
 // Every registered screen once, by its first screen number.
@@ -132,6 +133,11 @@ private slots:
     void picturesOnWholeDevicePixels_data();
     void picturesOnWholeDevicePixels();
     void textsFitTheirBoxes();
+    void textsShowTheirWholeInk_data();
+    void textsShowTheirWholeInk();
+    void overviewCaptionsUnstretched();
+    void tooLongTextCutAtTheFloor();
+    void numberEntryCutsTypedTextAtTheMargin();
     void rowCaptionsInTheirPagesFont();
     void linesCoverTheirEndPixels();
     void runTraceInsideTheFrame_data();
@@ -148,6 +154,134 @@ private slots:
     void picturesInTheirTwoColours_data();
     void picturesInTheirTwoColours();
 };
+
+namespace {
+
+// The device pixels of `area` nearer a text's colour than its ground: a glyph's faint edge is
+// rounding, not ink.
+QRect inkIn(const QImage& image, const QColor& ink, const QColor& ground, const QRect& area)
+{
+    auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    QRect found;
+    const QRect within = area & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (const QColor c(image.pixel(x, y)); distance(c, ink) < distance(c, ground))
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+// A single-line text control as its page shows it.
+struct TextControl {
+    QWidget* widget = nullptr;
+    QString text;
+    QFont face, table; // the face it is drawn in, its table's face
+    QColor ink, ground;
+    int border = 0;
+    bool caret = false; // the user can type into it: the caret's pixel after the text stays
+};
+
+std::optional<TextControl> textControl(QWidget* w)
+{
+    if (auto* box = qobject_cast<TextBox*>(w))
+        return TextControl{w, box->text(), box->font(), box->panelFont(), box->palette().color(QPalette::Text),
+                           box->palette().color(QPalette::Base), box->border(), box->typable()};
+    if (auto* caption = qobject_cast<Caption*>(w); caption && singleLine(caption))
+        return TextControl{w, caption->text(), caption->face(), caption->panelFont(),
+                           caption->palette().color(QPalette::WindowText), caption->palette().color(QPalette::Window),
+                           caption->frameWidth(), false};
+    return std::nullopt;
+}
+
+// The room inside a control's border, in device pixels.
+QRect roomOf(const TextControl& t, double ratio)
+{
+    const QRect room = t.widget->rect().adjusted(t.border, t.border, -t.border, -t.border);
+    return wholePixelsOf(QRectF(room), ratio);
+}
+
+// The ink of the control's text as the control draws it, in device pixels.
+QRect inkInBox(const TextControl& t, double ratio)
+{
+    const bool focused = t.widget->hasFocus();
+    if (focused)
+        t.widget->clearFocus(); // no caret in the picture
+    QImage image((QSizeF(t.widget->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(t.ground);
+    t.widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    if (focused)
+        t.widget->setFocus();
+    return inkIn(image, t.ink, t.ground, roomOf(t, ratio));
+}
+
+// The ink of a text drawn whole, with room all round, in a face, in device pixels.
+QRect inkDrawnWhole(const TextControl& t, const QFont& face, double ratio)
+{
+    const QFontMetrics metrics(face);
+    const int air = metrics.height();
+    const QSize size(metrics.horizontalAdvance(t.text) + 4 * air, 3 * air);
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(t.ground);
+    QPainter painter(&image);
+    painter.setFont(face);
+    painter.setPen(t.ink);
+    painter.drawText(QPoint(2 * air, air + metrics.ascent()), t.text);
+    painter.end();
+    return inkIn(image, t.ink, t.ground, image.rect());
+}
+
+int stretchOf(const QFont& face) { return face.stretch() == QFont::AnyStretch ? 100 : face.stretch(); }
+
+// What is wrong with the face a single-line text is drawn in, if anything: its table's family,
+// size and weight, condensed only where its ink (with the caret's pixel in a box the user can
+// type into) would be cut by the box's edge in the table's face, then no further than it needs
+// (a pixel for the rounding of the advances), and never below the legible floor.
+QString condensingFault(const TextControl& t)
+{
+    const QFontInfo drawn(t.face), designed(t.table);
+    if (drawn.family() != designed.family() || drawn.bold() != designed.bold() || drawn.pixelSize() != designed.pixelSize())
+        return QStringLiteral("drawn in %1 %2 px %3, its table is %4 %5 px %6")
+            .arg(drawn.family()).arg(drawn.pixelSize()).arg(drawn.bold() ? "bold" : "regular")
+            .arg(designed.family()).arg(designed.pixelSize()).arg(designed.bold() ? "bold" : "regular");
+    const int stretch = stretchOf(t.face);
+    if (stretch == 100)
+        return {};
+    if (stretch < kLegibleStretch)
+        return QStringLiteral("condensed to %1 %, below the floor of %2 %").arg(stretch).arg(kLegibleStretch);
+    const int room = roomOf(t, 1).width() - (t.caret ? 1 : 0);
+    if (inkDrawnWhole(t, t.table, 1).width() + 1 < room)
+        return QStringLiteral("condensed to %1 % though its ink fits").arg(stretch);
+    QFont wider = t.face;
+    wider.setStretch(std::min(100, stretch + 3));
+    if (stretch > kLegibleStretch && inkDrawnWhole(t, wider, 1).width() + 1 < room)
+        return QStringLiteral("condensed to %1 %, %2 % would do").arg(stretch).arg(wider.stretch());
+    if (qEnvironmentVariableIsSet("LOOK_LIST_CONDENSED"))
+        qInfo().noquote() << "condensed" << t.widget->window()->objectName() << t.widget->objectName() << t.text << stretch;
+    return {};
+}
+
+// Every registered page, then the extra states; `each` gets the page and the state's name.
+void forEveryPageState(const std::function<void(Screen*, const QString&)>& each)
+{
+    for (const auto& [n, page] : registeredScreens()) {
+        show(n);
+        page->grab(); // a caption picks its face when it is drawn
+        each(page, QString());
+    }
+    for (const PageState& state : extraStates()) {
+        state.enter();
+        Screen* page = support::screenAt(state.screen);
+        QVERIFY2(page, state.name);
+        page->grab();
+        each(page, QStringLiteral(" [%1]").arg(QString::fromLatin1(state.name)));
+    }
+}
+
+} // namespace
 
 void TestLook::picturesOnWholeDevicePixels_data()
 {
@@ -196,7 +330,7 @@ void TestLook::textsFitTheirBoxes()
 {
     QStringList cut;
     int checked = 0;
-    auto measure = [&](Screen* page, const QString& state) {
+    forEveryPageState([&](Screen* page, const QString& state) {
         for (QWidget* w : page->findChildren<QWidget*>()) {
             const QString text = textOf(w);
             if (text.isEmpty() || kTooLongForAnyFace.count(page->objectName() + u'.' + w->objectName()))
@@ -215,31 +349,125 @@ void TestLook::textsFitTheirBoxes()
                 continue;
             }
             ++checked;
-            if (const QString face = faceFault(w, text); !face.isEmpty())
-                cut << QStringLiteral("%1%2 %3 \"%4\": %5").arg(page->objectName(), state, w->objectName(), text, face);
-            const int advance = QFontMetrics(w->font()).horizontalAdvance(text);
-            if (advance > textRoom(w))
-                cut << QStringLiteral("%1%2 %3 \"%4\" %5 px in %6 px (%7)")
-                           .arg(page->objectName(), state, w->objectName(), text)
-                           .arg(advance)
-                           .arg(textRoom(w))
-                           .arg(w->font().family());
+            if (const auto t = textControl(w))
+                if (const QString face = condensingFault(*t); !face.isEmpty())
+                    cut << QStringLiteral("%1%2 %3 \"%4\": %5").arg(page->objectName(), state, w->objectName(), text, face);
         }
-    };
-    for (const auto& [n, page] : registeredScreens()) {
-        show(n);
-        page->grab(); // a caption picks its face when it is drawn
-        measure(page, QString());
-    }
-    for (const PageState& state : extraStates()) {
-        state.enter();
-        Screen* page = support::screenAt(state.screen);
-        QVERIFY2(page, state.name);
-        page->grab();
-        measure(page, QStringLiteral(" [%1]").arg(QString::fromLatin1(state.name)));
-    }
+    });
     QVERIFY(checked > 500);
     QVERIFY2(none(cut), "texts cut");
+}
+
+// Every single-line text shows the ink of the same text drawn whole in the same face: cap tops
+// and descenders where the box is tall enough for them, both ends where it is wide enough.
+// Measured against the text drawn whole at the same scale; a text placed between pixels may
+// round a pixel wider or narrower.
+void TestLook::textsShowTheirWholeInk_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("tolerance"); // device pixels; at 1.5 a glyph may round either way
+    QTest::newRow("scale 1") << 1.0 << 0;
+    QTest::newRow("scale 1.5") << 1.5 << 1;
+    QTest::newRow("scale 2") << 2.0 << 0;
+}
+
+void TestLook::textsShowTheirWholeInk()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, tolerance);
+    // The texts whose descenders were cut; each must be among the checked ones.
+    std::set<QString> named = {
+        "frmDetails_main Label1(0)", "frmDetails_main Label1(1)", "frmDetails_main Label1(2)",
+        "main_screen_view2 Text18",  "frmAOSetupPg4 Label2(830)",  "frmAlarmSetupPg4 Label2(830)",
+        "frmDisplaySetupPg1 Text2",
+    };
+    QStringList cut;
+    int checked = 0;
+    forEveryPageState([&](Screen* page, const QString& state) {
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            const auto t = textControl(w);
+            if (!t || t->text.trimmed().isEmpty() || !w->isVisibleTo(page))
+                continue;
+            const QRect room = roomOf(*t, ratio), whole = inkDrawnWhole(*t, t->face, ratio), drawn = inkInBox(*t, ratio);
+            const bool tallEnough = whole.height() <= room.height(), wideEnough = whole.width() <= room.width();
+            if (!tallEnough)
+                continue;
+            ++checked;
+            named.erase(page->objectName() + u' ' + w->objectName());
+            QString wrong;
+            if (std::abs(drawn.height() - whole.height()) > tolerance)
+                wrong = QStringLiteral("%1 of %2 device px high").arg(drawn.height()).arg(whole.height());
+            else if (wideEnough && std::abs(drawn.width() - whole.width()) > tolerance + 1) // placed between pixels
+                wrong = QStringLiteral("%1 of %2 device px wide").arg(drawn.width()).arg(whole.width());
+            if (!wrong.isEmpty())
+                cut << QStringLiteral("%1%2 %3 \"%4\": %5").arg(page->objectName(), state, w->objectName(), t->text, wrong);
+        }
+    });
+    QVERIFY(checked > 500);
+    QVERIFY2(none(cut), "ink cut by the box");
+    QVERIFY2(named.empty(), qPrintable(QStringLiteral("not checked: ") + *named.begin()));
+}
+
+// The channel captions and "%" boxes of the overview fit unstretched once the inner margin
+// gives way, like "Ch2" beside them.
+void TestLook::overviewCaptionsUnstretched()
+{
+    show(1);
+    Screen* page = support::screenAt(1);
+    for (const char* name : {"Text9", "Text10", "Text12", "Text16", "Text1", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8"}) {
+        TextBox* box = support::control<TextBox>(page, QString::fromLatin1(name));
+        QVERIFY2(stretchOf(box->font()) == 100, qPrintable(QStringLiteral("%1 \"%2\" at %3 %").arg(name, box->text()).arg(stretchOf(box->font()))));
+    }
+}
+
+// A text the program writes that is too long for its box even at the floor ("12345630" in the
+// auto return box) is drawn at the floor from the box's left and cut at its right.
+void TestLook::tooLongTextCutAtTheFloor()
+{
+    QVERIFY(writeSetting(positionOf(Setting::AutoReturnTime), 12345630));
+    show(81);
+    TextBox* box = support::control<TextBox>(support::screenAt(81), QStringLiteral("txtAutoRtnTm"));
+    const auto written = readSetting(positionOf(Setting::AutoReturnTime));
+    QVERIFY(writeSetting(positionOf(Setting::AutoReturnTime), 30));
+    QCOMPARE(box->text(), written.value_or(QString()));
+    QCOMPARE(stretchOf(box->font()), kLegibleStretch);
+    const auto t = textControl(box);
+    const QRect ink = inkInBox(*t, 1), room = roomOf(*t, 1);
+    QVERIFY2(ink.left() <= room.left() + 1, qPrintable(QStringLiteral("ink from %1").arg(ink.left())));
+    QCOMPARE(ink.right(), room.right());
+    show(81);
+}
+
+// Typing past number entry's box scrolls its text, which is cut at the inner margin: the
+// 2 pixels inside the border stay the ground at both sides.
+void TestLook::numberEntryCutsTypedTextAtTheMargin()
+{
+    shared().intNumField = 40;
+    shared().strNumUnits = QStringLiteral("min");
+    show(93);
+    TextBox* box = support::control<TextBox>(support::screenAt(93), QStringLiteral("txtNumChg"));
+    const QString before = box->text();
+    box->setFocus();
+    box->end(false);
+    const QRgb ground = box->palette().color(QPalette::Base).rgb();
+    QStringList inked;
+    int scrolled = 0;
+    for (int i = 0; i < 24; ++i) {
+        QTest::keyClick(box, Qt::Key_8);
+        if (TextBox::widthNeeded(box->font(), box->text()) <= box->width() - 2 * box->border() - 4)
+            continue;
+        ++scrolled;
+        const QImage image = box->grab().toImage();
+        const int line = box->border(), w = image.width();
+        for (int y = line; y < image.height() - line; ++y)
+            for (int x : {line, line + 1, w - line - 2, w - line - 1})
+                if (image.pixel(x, y) != ground)
+                    inked << QStringLiteral("\"%1\": pixel %2,%3").arg(box->text()).arg(x).arg(y);
+    }
+    box->setText(before);
+    box->clearFocus();
+    QVERIFY(scrolled >= 10);
+    QVERIFY2(none(inked.mid(0, 5)), "typed text in the margin");
 }
 
 void TestLook::rowCaptionsInTheirPagesFont()
@@ -407,7 +635,8 @@ void TestLook::borderedBoxesShowTheirBorder()
 
 // Every single-line text box draws its text from its top after its border and the inner margin
 // of an edit box (1 pixel above, 2 beside it, and a pixel for the caret after right-aligned text),
-// on every page. Measured on the glyphs, which round to a pixel either way.
+// on every page; only a box lower than its font's line has its text higher, and only a text
+// wider than that margin leaves it. Measured on the glyphs, which round to a pixel either way.
 void TestLook::textBoxesPlaceTheirTextAlike()
 {
     QStringList off;
@@ -421,12 +650,17 @@ void TestLook::textBoxesPlaceTheirTextAlike()
             if (!place.found)
                 continue;
             ++checked;
-            const int border = box->textMargins().top();
+            const int border = box->border();
+            const QFontMetricsF metrics(box->font());
+            const bool lineFits = 1 + border + metrics.ascent() + metrics.descent() <= box->height() - border;
+            const bool marginFits = TextBox::widthNeeded(box->panelFont(), box->text()) <= box->width() - 2 * border - 4;
             const Qt::Alignment across = box->alignment() & Qt::AlignHorizontal_Mask;
             auto within = [](int value, int least) { return value >= least && value <= least + 1; };
             QString wrong;
-            if (!within(place.lineTop, 1 + border))
+            if (lineFits ? !within(place.lineTop, 1 + border) : place.lineTop > 2 + border)
                 wrong = QStringLiteral("text line at %1 px from the top").arg(place.lineTop);
+            else if (!marginFits)
+                continue;
             else if (across == Qt::AlignLeft && !within(place.left, 2 + border))
                 wrong = QStringLiteral("text at %1 px from the left").arg(place.left);
             else if (across == Qt::AlignRight && !within(place.right, 4 + border))
@@ -448,7 +682,7 @@ void TestLook::equalTopsGiveEqualTextRows_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::newRow("30 value and unit (3360)") << 30 << "Text1" << "Text4";
-    QTest::newRow("1 Ch1 condensed and Ch5 (420)") << 1 << "Text9" << "Text13";
+    QTest::newRow("1 Ch1 and Ch5 (420)") << 1 << "Text9" << "Text13";
     for (int screen : {21, 35}) {
         QTest::addRow("%d Ch1 405 and Ch5 510 high", screen) << screen << "Text9" << "Text13";
         QTest::addRow("%d Ch2 390 and Ch6 510 high", screen) << screen << "Text10" << "Text14";

@@ -114,6 +114,8 @@ private slots:
     void ownEnterMessages();
     void optionListOpensAndClosesOnItsRow_data();
     void optionListOpensAndClosesOnItsRow();
+    void optionListOpensBesideItsRowWithinThePage_data();
+    void optionListOpensBesideItsRowWithinThePage();
     void downClosesTheListsAndMovesOn();
     void listLeftOpenOnAnotherVisit();
     void optionPageValues();
@@ -263,6 +265,54 @@ void TestMaintenancePages::optionListOpensAndClosesOnItsRow()
     QCOMPARE(shownLists(screen), QList<int>{});
     QCOMPARE(support::control<TextBox>(at(screen), QStringLiteral("Text2"))->text(), box);
     QCOMPARE(activeScreen(), at(screen));
+}
+
+// Each channel's list opens at the side of its own row, in its height, and shows both its texts
+// whole inside the page, the last row's too.
+void TestMaintenancePages::optionListOpensBesideItsRowWithinThePage_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("texts");
+    for (int k = 870; k <= 877; ++k) {
+        QTest::addRow("card power Ch %d", k - 869) << 87 << k << QStringList{"Disabled", "Enabled"};
+        QTest::addRow("detector Ch %d", k - 869) << 302 << k << QStringList{"PX61", "KL48T"};
+    }
+}
+
+void TestMaintenancePages::optionListOpensBesideItsRowWithinThePage()
+{
+    QFETCH(int, screen);
+    QFETCH(int, row);
+    QFETCH(QStringList, texts);
+    Screen* page = at(screen);
+    open(screen);
+    pressDown(); // clears the open flag whatever was left
+    walkTo(row);
+    pressEnter();
+    struct DownWhenDone {
+        ~DownWhenDone() { pressDown(); } // closes the list; the row's caption turns white again
+    } leave;
+    QCOMPARE(shownLists(screen), QList<int>{row});
+
+    const DropMenu* menu = support::control<DropMenu>(page, QStringLiteral("cntlDropMenu1"), row);
+    const QRect list(menu->mapTo(page, QPoint(0, 0)), menu->size());
+    const QRect caption = support::control<QLabel>(page, QStringLiteral("Label2"), row)->geometry();
+    QVERIFY2(page->rect().contains(list), "the list reaches past the page's edge");
+    QVERIFY2(list.left() >= caption.right() && list.top() <= caption.bottom() && list.bottom() >= caption.top(),
+             "the list is not beside its row");
+    QStringList whole;
+    for (int i = 0; i < 6; ++i) {
+        const TextBox* text = menu->row(i);
+        // A row is wider than the list, which shows what fits its width: the row's full height
+        // and room for its text.
+        const QRect place(text->mapTo(page, QPoint(0, 0)), text->size());
+        const QRect seen = place.intersected(list).intersected(page->rect());
+        if (text->isVisibleTo(page) && seen.height() == place.height()
+            && seen.width() >= text->fontMetrics().horizontalAdvance(text->text()))
+            whole << text->text();
+    }
+    QCOMPARE(whole, texts);
 }
 
 // Enter on row 873, then Down: every list closes, the hand moves to 874 and the flag is false;

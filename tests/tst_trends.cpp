@@ -16,6 +16,8 @@ private slots:
     void touchesOnTheTrendScreens_data();
     void touchesOnTheTrendScreens();
     void channelSelectionWalk();
+    void keysShowTheirCharts_data();
+    void keysShowTheirCharts();
 };
 
 void TestTrends::chartsFollowTheDataTable()
@@ -108,6 +110,43 @@ void TestTrends::channelSelectionWalk()
     QCOMPARE(state.intRowCursor, int16_t(1200));
     QVERIFY(support::control(page, QStringLiteral("Image1"), 1200)->isVisible());
     QVERIFY(!support::control(page, QStringLiteral("Image1"), 1202)->isVisible());
+}
+
+// The graph keys of the channel selection page: each trend screen shows its own stored chart in
+// its chart area, drawn as that chart alone draws at that size, and not as the other.
+void TestTrends::keysShowTheirCharts_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("graph key") << "cmdGraph1" << "frmGraph_main" << false;
+    QTest::newRow("stacked-graph key") << "cmdGraph_stack1" << "frmGraph_view2" << true;
+}
+
+void TestTrends::keysShowTheirCharts()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, screen);
+    QFETCH(bool, stacked);
+    ShowScreen(12);
+    support::settle();
+    support::click(key);
+    QVERIFY(activeScreen());
+    QCOMPARE(activeScreen()->objectName(), screen);
+    QWidget* area = support::control(activeScreen(), QStringLiteral("OLE1"));
+    QVERIFY(area->isVisible());
+
+    auto drawnAlone = [area](trend::Chart chart) {
+        TrendChart alone(std::move(chart));
+        alone.resize(area->size());
+        return alone.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage own = drawnAlone(stacked ? trend::chart2() : trend::chart1());
+    const QImage other = drawnAlone(stacked ? trend::chart1() : trend::chart2());
+    QVERIFY(own != other);
+    const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), own.size());
+    QVERIFY2(shown == own, shown == other ? "the other chart is on show" : "the chart on show is not the screen's own");
 }
 
 QTEST_MAIN(TestTrends)

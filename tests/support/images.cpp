@@ -65,24 +65,6 @@ QImage pictureOn(const QString& name, const QColor& ground, double ratio)
     return image;
 }
 
-int textRoom(QWidget* w)
-{
-    if (auto* box = qobject_cast<QLineEdit*>(w)) {
-        QStyleOptionFrame option;
-        option.initFrom(box);
-        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-        const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-        const QMargins margins = box->textMargins();
-        // A line edit keeps 2 px each side of its text and a pixel for the caret after it.
-        return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
-    }
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->contentsRect().width();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->width() - 2 * 2; // the edge and a pixel of air
-    return 0;
-}
-
 QString textOf(QWidget* w)
 {
     if (auto* box = qobject_cast<QLineEdit*>(w))
@@ -91,35 +73,6 @@ QString textOf(QWidget* w)
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return button->text();
-    return {};
-}
-
-QString faceFault(QWidget* w, const QString& text)
-{
-    QFont table;
-    if (auto* box = qobject_cast<TextBox*>(w))
-        table = box->panelFont();
-    else if (auto* caption = qobject_cast<Caption*>(w))
-        table = caption->panelFont();
-    else
-        return {};
-    const QFont& face = w->font();
-    const QFontInfo drawn(face), designed(table);
-    if (drawn.family() != designed.family() || drawn.bold() != designed.bold() || drawn.pixelSize() != designed.pixelSize())
-        return QStringLiteral("drawn in %1 %2 px %3, its table is %4 %5 px %6")
-            .arg(drawn.family()).arg(drawn.pixelSize()).arg(drawn.bold() ? "bold" : "regular")
-            .arg(designed.family()).arg(designed.pixelSize()).arg(designed.bold() ? "bold" : "regular");
-    const int stretch = face.stretch() == QFont::AnyStretch ? 100 : face.stretch();
-    if (stretch == 100)
-        return {};
-    const int full = QFontMetrics(table).horizontalAdvance(text);
-    const int room = textRoom(w);
-    if (full <= room)
-        return QStringLiteral("condensed to %1 % though it fits").arg(stretch);
-    if (stretch < 100 * (room - 1) / full - 1) // a pixel for the rounding of the advances
-        return QStringLiteral("condensed to %1 %, %2 % would do").arg(stretch).arg(100 * room / full);
-    if (qEnvironmentVariableIsSet("LOOK_LIST_CONDENSED"))
-        qInfo().noquote() << "condensed" << w->window()->objectName() << w->objectName() << text << stretch;
     return {};
 }
 
@@ -150,7 +103,7 @@ TextPlace placeOfText(TextBox* box)
         };
         return dist(ink) < dist(ground);
     };
-    const int inset = box->textMargins().left(); // a border is not ink
+    const int inset = box->border(); // a border is not ink
     for (int y = inset; y < image.height() - inset; ++y)
         for (int x = inset; x < image.width() - inset; ++x)
             if (inked(image.pixel(x, y)))

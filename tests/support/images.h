@@ -1,7 +1,6 @@
 #pragma once
 // Measurements on rendered controls and pictures: where a picture lies on the device pixels,
-// how much room a control has for its text and the face it draws it in, where a text box shows
-// its text.
+// where a text box shows its text.
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -23,16 +22,8 @@ bool pictureFoundIn(const QImage& page, const QRect& area, const QImage& picture
 // pixel ratio.
 QImage pictureOn(const QString& name, const QColor& ground, double ratio);
 
-// The width a single-line control has for its text.
-int textRoom(QWidget* w);
-
 // The text a box, label or button shows (empty for other controls).
 QString textOf(QWidget* w);
-
-// What is wrong with the face a single-line text is drawn in, if anything: it must be its
-// table's family, size and weight, condensed only where the text does not fit the table's face,
-// and then no further than it needs (a few hundredths for the rounding of the advances).
-QString faceFault(QWidget* w, const QString& text);
 
 // Single line: the control's height has no room for a second line of its font.
 bool singleLine(QWidget* w);
