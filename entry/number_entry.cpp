@@ -15,7 +15,7 @@ using namespace builder;
 
 namespace {
 
-constexpr uint32_t kHintInk = look::Black;
+constexpr uint32_t kHintInk = 0x00000000; // black
 constexpr uint32_t kHintGround = 0x0080FFFF; // light yellow
 
 // The hint over the keypad, line breaks as the panel stores them.

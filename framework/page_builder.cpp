@@ -111,12 +111,12 @@ namespace builder {
 
 Ctl title(const char* text, int left, int top, int width, int height)
 {
-    return make(Kind::Label, "Label1", -1, left, top, width, height, text).pt(13.5).foreColour(look::Green);
+    return make(Kind::Label, "Label1", -1, left, top, width, height, text).pt(13.5).foreColour(look::Title);
 }
 
 Ctl rule(int x1, int y, int x2, int widthPx)
 {
-    return line("Line1", x1, y, x2, y, look::Green, widthPx);
+    return line("Line1", x1, y, x2, y, look::Title, widthPx);
 }
 
 Ctl line(const char* name, int x1, int y1, int x2, int y2, uint32_t colour, int widthPx)
@@ -238,7 +238,7 @@ void makeWidgets(Screen& screen, const Page& page)
             button->setFont(look::font(c.points, c.bold, c.family));
             QPalette colours = button->palette();
             colours.setColor(QPalette::Button, look::colour(c.back));
-            colours.setColor(QPalette::ButtonText, look::colour(look::Black)); // a button's caption is black
+            colours.setColor(QPalette::ButtonText, look::colour(look::ButtonCaption));
             button->setPalette(colours);
             button->setEnabled(c.enabled);
             place(button, name, geometry, screen, c.visible);

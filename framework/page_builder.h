@@ -33,8 +33,8 @@ struct Ctl {
     const char* text = "";
     double points = 8.25;
     bool bold = true;
-    uint32_t fore = look::White;
-    uint32_t back = look::Navy;
+    uint32_t fore = look::PageText;
+    uint32_t back = look::PageGround;
     bool transparent = false;    // label without its navy ground
     const char* picture = "";    // picture name; a Key's picture is the keys' own
     Qt::Alignment align = Qt::AlignLeft;

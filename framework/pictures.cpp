@@ -40,13 +40,13 @@ QPixmap twoColoured(QSvgRenderer& svg, const QString& name, const QSize& size)
     if (QPixmapCache::find(key, &cached))
         return cached;
     QImage image(size, QImage::Format_RGB32);
-    const QColor pageNavy = look::colour(look::Navy);
+    const QColor pageNavy = look::colour(look::PageGround);
     image.fill(pageNavy);
     {
         QPainter painter(&image);
         svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    const QRgb navy = pageNavy.rgb(), white = look::colour(look::White).rgb();
+    const QRgb navy = pageNavy.rgb(), white = look::colour(look::PictureInk).rgb();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)

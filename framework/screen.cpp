@@ -51,7 +51,7 @@ Screen::Screen(const QString& name, const QString& tag, int widthTwips, int heig
         resize(look::px(widthTwips), look::px(heightTwips));
     }
     QPalette p = palette();
-    p.setColor(QPalette::Window, look::colour(look::Navy));
+    p.setColor(QPalette::Window, look::colour(look::PageGround));
     setPalette(p);
     setAutoFillBackground(true);
 }

@@ -29,7 +29,7 @@ KeyLook keyLook(const QString& keyName)
 
 void paintNavy(QWidget* widget, QPainter& painter)
 {
-    painter.fillRect(widget->rect(), look::colour(look::Navy));
+    painter.fillRect(widget->rect(), look::colour(look::PageGround));
 }
 
 // A 1-pixel edge on the outermost pixels of r, at any device pixel ratio: the top and left
@@ -293,7 +293,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     const QRect r = rect();
     painter.fillRect(r, palette().color(QPalette::Button));
     const bool pressed = isDown();
-    const QColor light = look::colour(look::White), dark = look::colour(0x00808080);
+    const QColor light = look::colour(0x00FFFFFF), dark = look::colour(0x00808080);
     drawEdge(painter, r, pressed ? dark : light, pressed ? light : dark);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
@@ -391,10 +391,10 @@ DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     QPalette ground = palette();
-    ground.setColor(QPalette::Window, look::colour(look::Navy));
+    ground.setColor(QPalette::Window, look::colour(look::MenuGround));
     setPalette(ground);
     for (int y : {0, 660}) {
-        auto* line = new LineControl(QPoint(0, look::px(y)), QPoint(look::px(1440), look::px(y)), look::colour(look::Green), 2, this);
+        auto* line = new LineControl(QPoint(0, look::px(y)), QPoint(look::px(1440), look::px(y)), look::colour(look::MenuRule), 2, this);
         line->setObjectName(y == 0 ? QStringLiteral("Line1") : QStringLiteral("Line2"));
     }
     for (int i = 0; i < 6; ++i) {
@@ -403,8 +403,8 @@ DropMenu::DropMenu(QWidget* parent) : QWidget(parent)
         row->setPanelFont(look::font(9.75, true));
         row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QPalette colours = row->palette();
-        colours.setColor(QPalette::Base, look::colour(i == 0 ? look::Cyan : look::Navy));
-        colours.setColor(QPalette::Text, look::colour(i == 0 ? look::Blue : look::White));
+        colours.setColor(QPalette::Base, look::colour(i == 0 ? look::MenuFirstRowGround : look::MenuRowGround));
+        colours.setColor(QPalette::Text, look::colour(i == 0 ? look::MenuFirstRowText : look::MenuRowText));
         row->setPalette(colours);
         row->setGeometry(0, look::px(360 * i), look::px(1455), look::px(375));
         row->hide();

@@ -149,7 +149,7 @@ protected:
 
 private:
     QString m_picture;
-    QColor m_face = look::colour(look::Navy);
+    QColor m_face = look::colour(look::PageGround);
 };
 
 // A straight line between two pixels of its parent, in a colour and a width in pixels. A

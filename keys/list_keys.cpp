@@ -21,7 +21,7 @@ void cmdEnter1::UserControl_Click()
 {
     Module1& state = shared();
     state.intEnterTarget = state.intRowCursor;
-    setCaptionColour(activeScreen(), state.intRowCursor, look::White);
+    setCaptionColour(activeScreen(), state.intRowCursor, look::LeftCaption);
     ShowScreen(state.intEnterTarget);
 }
 

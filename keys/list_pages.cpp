@@ -61,7 +61,7 @@ void ActivateListPage(int16_t step, int16_t first, int16_t last, std::optional<i
     if (returnScreen)
         state.intReturnScreen = *returnScreen;
     if (colourFirst && page)
-        setCaptionColour(page, first, look::Orange);
+        setCaptionColour(page, first, look::SelectedCaption);
 }
 
 void StepRowCursor(bool captions)
@@ -76,8 +76,8 @@ void StepRowCursor(bool captions)
         showDiamond(page, state.intRowFirst, false);
         showDiamond(page, state.intRowLast, true);
         if (captions) {
-            setCaptionColour(page, state.intRowFirst, look::Orange);
-            setCaptionColour(page, state.intRowLast, look::White);
+            setCaptionColour(page, state.intRowFirst, look::SelectedCaption);
+            setCaptionColour(page, state.intRowLast, look::LeftCaption);
         }
         state.intRowCursor = state.intRowFirst;
         return;
@@ -85,12 +85,12 @@ void StepRowCursor(bool captions)
     showHand(page, state.intRowCursor, false);
     showDiamond(page, state.intRowCursor, true);
     if (captions)
-        setCaptionColour(page, state.intRowCursor, look::White);
+        setCaptionColour(page, state.intRowCursor, look::LeftCaption);
     state.intRowCursor = int16_t(state.intRowCursor + state.intRowStep);
     showDiamond(page, state.intRowCursor, false);
     showHand(page, state.intRowCursor, true);
     if (captions)
-        setCaptionColour(page, state.intRowCursor, look::Orange);
+        setCaptionColour(page, state.intRowCursor, look::SelectedCaption);
 }
 
 void ActivateListPage(const ListActivation& list)
@@ -151,5 +151,5 @@ void PickSelectedRow()
     Module1& state = shared();
     state.intEnterTarget = state.intRowCursor;
     if (Screen* page = activeScreen())
-        setCaptionColour(page, state.intRowCursor, look::Orange);
+        setCaptionColour(page, state.intRowCursor, look::SelectedCaption);
 }

@@ -50,7 +50,7 @@ constexpr double kNotePt = 8.25;   // text size on the other five
 // A line of tour text: bold orange on navy.
 Ctl note(const char* name, int left, int top, int width, int height, const char* text, double points = kNotePt)
 {
-    return label(name, left, top, width, height, text).foreColour(look::Orange).pt(points);
+    return label(name, left, top, width, height, text).foreColour(look::TourText).pt(points);
 }
 
 Ctl home(int left, int top) { return ownButton("Command2", left, top, "picHomeKey"); }

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QtTest>
 
 #include <algorithm>
@@ -458,7 +459,7 @@ void TestCalibration::holdTimeRunFollowsTheReading()
 // the panel handling events in between; a button stops it within a step.
 void TestCalibration::runDrawsAtTheStepRhythm()
 {
-    const support::Swapped<int> rhythm(timing().stepMs, kStepMs);
+    const QScopedValueRollback<int> rhythm(timing().stepMs, kStepMs);
     const qsizetype before = points(32);
     QElapsedTimer clock;
     clock.start();

@@ -11,6 +11,7 @@
 #include "widgets.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <memory>
 #include <numeric>
@@ -21,8 +22,8 @@ namespace {
 
 constexpr uint32_t Grey = 0x00C0C0C0;
 
-// The colours of the panel as its tables give them, for what the user sees.
-const QColor kOrange(255, 128, 0), kWhite(255, 255, 255), kNavy(0, 0, 128), kCyan(0, 255, 255), kBlue(0, 0, 192);
+// The drop menu's colours as its table gives them, for what the user sees.
+const QColor kWhite(255, 255, 255), kNavy(0, 0, 128), kCyan(0, 255, 255), kBlue(0, 0, 192);
 
 Screen* at(int number) { return support::screenAt(number); }
 
@@ -52,7 +53,7 @@ public:
         Page page;
         int top = 120;
         for (int k = first;; k += step) {
-            page.push_back(row(k, 120, top, 2000, captions ? "row" : nullptr).foreColour(colour ? look::White : Grey));
+            page.push_back(row(k, 120, top, 2000, captions ? "row" : nullptr).foreColour(colour ? look::PageText : Grey));
             top += 360;
             if (k == last)
                 break;
@@ -98,10 +99,10 @@ QStringList rowMarks(Screen* page, const QList<int>& keys)
             mark += hand->isVisibleTo(page) ? QStringLiteral(" hand") : QStringLiteral(" diamond");
         if (const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k)) {
             const QColor colour = caption->palette().color(QPalette::WindowText);
-            mark += colour == kOrange              ? QStringLiteral(" orange")
-                    : colour == kWhite             ? QStringLiteral(" white")
-                    : colour == look::colour(Grey) ? QStringLiteral(" grey")
-                                                   : QStringLiteral(" ") + colour.name();
+            mark += colour == look::colour(look::SelectedCaption) ? QStringLiteral(" orange")
+                    : colour == look::colour(look::LeftCaption)   ? QStringLiteral(" white")
+                    : colour == look::colour(Grey)                ? QStringLiteral(" grey")
+                                                                  : QStringLiteral(" ") + colour.name();
         }
         marks << mark;
     }
@@ -162,6 +163,7 @@ class TestKeys : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void closingBuildsNoPage();
     void dropMenuWritesOnlyTheCountedRows();
     void dropMenuToggle();
@@ -182,6 +184,9 @@ private slots:
 };
 
 void TestKeys::initTestCase() { support::startProgram(); }
+
+// The program's menus walked by one case have their captions as they were built in the next.
+void TestKeys::init() { support::freshListRows(); }
 
 // The first Down press of the program, and a Back press, build no page: the lists of a page
 // never built cannot be open and are left as they are made.
@@ -626,9 +631,9 @@ void TestKeys::channelPickEnter()
     Module1& state = shared();
     ListProbe pick(QString::number(tag), 1, int16_t(firstRow), int16_t(firstRow + 7), false, false);
     ActivationProbe next;
-    const support::Swapped<Screen*> pickEntry(state.frmScreens[size_t(shownAs)], &pick);
-    const support::Swapped<Screen*> nextEntry(state.frmScreens[size_t(target)], &next);
-    const support::Swapped<int16_t> channelBefore(state.intChannel, int16_t(5));
+    const QScopedValueRollback<Screen*> pickEntry(state.frmScreens[size_t(shownAs)], &pick);
+    const QScopedValueRollback<Screen*> nextEntry(state.frmScreens[size_t(target)], &next);
+    const QScopedValueRollback<int16_t> channelBefore(state.intChannel, int16_t(5));
 
     ShowScreen(shownAs);
     support::settle();

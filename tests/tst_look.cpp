@@ -3,6 +3,7 @@
 // that place their text alike, row captions in the font of their page, lines that cover their
 // end pixels, edges on the outermost pixels, a caret and no selection in number entry.
 #include "graph.h"
+#include "images.h"
 #include "look.h"
 #include "manual_walk.h"
 #include "module1.h"
@@ -12,15 +13,13 @@
 #include "support.h"
 #include "widgets.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -30,6 +29,14 @@
 #include <set>
 
 namespace {
+
+using support::pictureFoundIn;
+using support::pictureOn;
+using support::placeOfText;
+using support::singleLine;
+using support::TextPlace;
+using support::textOf;
+using support::wholePixelsOf;
 
 // Every registered screen once, by its first screen number.
 std::vector<std::pair<int, Screen*>> registeredScreens()
@@ -46,129 +53,6 @@ void show(int n)
 {
     ShowScreen(n);
     support::settle();
-}
-
-// The device pixels that lie wholly inside a rectangle of logical pixels.
-QRect wholePixelsOf(const QRectF& logical, double ratio)
-{
-    const QRectF d(logical.topLeft() * ratio, logical.size() * ratio);
-    return QRect(QPoint(int(std::ceil(d.left())), int(std::ceil(d.top()))),
-                 QPoint(int(std::floor(d.right())) - 1, int(std::floor(d.bottom())) - 1));
-}
-
-bool near(QRgb a, QRgb b, int tolerance)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-// Whether the picture, drawn on whole device pixels on its ground as a key control draws it,
-// appears somewhere in the device rectangle `area` of the page image (cut where it leaves it).
-bool pictureFoundIn(const QImage& page, const QRect& area, const QImage& picture)
-{
-    constexpr int kTolerance = 8; // rounding of the anti-aliased edges; a blurred edge is off by ~100
-    const QRect within = area & page.rect();
-    const int pw = picture.width(), ph = picture.height();
-    for (int oy = area.top() - ph + 1; oy <= area.bottom(); ++oy) {
-        for (int ox = area.left() - pw + 1; ox <= area.right(); ++ox) {
-            const QRect overlap = QRect(ox, oy, pw, ph) & within;
-            if (overlap.width() * overlap.height() * 10 < pw * ph * 6) // most of it must show
-                continue;
-            bool same = true;
-            for (int y = overlap.top(); same && y <= overlap.bottom(); ++y) {
-                const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-                const auto* ref = reinterpret_cast<const QRgb*>(picture.constScanLine(y - oy));
-                for (int x = overlap.left(); same && x <= overlap.right(); ++x)
-                    same = near(row[x], ref[x - ox], kTolerance);
-            }
-            if (same)
-                return true;
-        }
-    }
-    return false;
-}
-
-QImage pictureOn(const QString& name, const QColor& ground, double ratio)
-{
-    QImage image((QSizeF(pictureSize(name)) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(ground);
-    QPainter painter(&image);
-    drawPicture(painter, name, QRectF(QPointF(0, 0), QSizeF(pictureSize(name))));
-    return image;
-}
-
-QString textOf(QWidget* w)
-{
-    if (auto* box = qobject_cast<QLineEdit*>(w))
-        return box->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    return {};
-}
-
-// Single line: the control's height has no room for a second line of its font.
-bool singleLine(QWidget* w)
-{
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w))
-        return true;
-    auto* label = qobject_cast<QLabel*>(w);
-    return label && label->contentsRect().height() < 2 * QFontMetrics(label->font()).lineSpacing();
-}
-
-// Where a single-line text box shows its text, measured on its own rendering: the ink's box,
-// and from it the top of the text line (the ink's top less the glyphs' height above it) and
-// the room left of and right of the ink less the first and last glyph's bearing.
-struct TextPlace {
-    bool found = false;
-    QRect ink;
-    int lineTop = 0, left = 0, right = 0;
-};
-
-TextPlace placeOfText(TextBox* box)
-{
-    TextPlace place;
-    const bool focused = box->hasFocus();
-    if (focused)
-        box->clearFocus(); // no caret in the picture
-    QImage image(box->size(), QImage::Format_RGB32);
-    box->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    if (focused)
-        box->setFocus();
-    const QColor ground = box->palette().color(QPalette::Base), ink = box->palette().color(QPalette::Text);
-    // Only pixels nearer the text colour than the ground count: a glyph's faint edge is rounding.
-    auto inked = [&](QRgb p) {
-        const QColor c(p);
-        auto dist = [&](const QColor& a) {
-            return std::abs(c.red() - a.red()) + std::abs(c.green() - a.green()) + std::abs(c.blue() - a.blue());
-        };
-        return dist(ink) < dist(ground);
-    };
-    const int inset = box->border(); // a border is not ink
-    for (int y = inset; y < image.height() - inset; ++y)
-        for (int x = inset; x < image.width() - inset; ++x)
-            if (inked(image.pixel(x, y)))
-                place.ink |= QRect(x, y, 1, 1);
-    if (place.ink.isEmpty())
-        return place;
-    place.found = true;
-    const QFontMetricsF metrics(box->font());
-    const QString text = box->displayText();
-    const QRectF glyphs = metrics.tightBoundingRect(text); // relative to the baseline
-    place.lineTop = place.ink.top() - int(std::lround(metrics.ascent() + glyphs.top()));
-    // Blanks before the first glyph and after the last one are room of the text, not margin.
-    qsizetype first = 0, last = text.size() - 1;
-    while (text[first].isSpace())
-        ++first;
-    while (text[last].isSpace())
-        --last;
-    const double before = metrics.horizontalAdvance(text.left(first)) + metrics.leftBearing(text[first]);
-    const double after = metrics.horizontalAdvance(text.mid(last + 1)) + metrics.rightBearing(text[last]);
-    place.left = place.ink.left() - int(std::lround(before));
-    place.right = image.width() - 1 - place.ink.right() - int(std::lround(after));
-    return place;
 }
 
 frmManCalDetailPg10* finishedPage()
@@ -417,7 +301,7 @@ void TestLook::picturesOnWholeDevicePixels()
             if (!w->isEnabled())
                 continue; // a disabled button shows its picture faded
             QString picture;
-            QColor ground = look::colour(look::Navy);
+            QColor ground = look::colour(look::PageGround);
             if (auto* button = qobject_cast<OwnButton*>(w)) {
                 picture = button->picture();
                 ground = button->face();
@@ -671,7 +555,7 @@ void TestLook::runTraceInsideTheFrame()
     const QImage traced = graph.grab().toImage();
 
     // The frame: from the middle, the first pixel that is not the navy around the plot.
-    const QRgb navy = look::colour(look::Navy).rgb();
+    const QRgb navy = look::colour(look::GraphGround).rgb();
     const int midX = empty.width() / 2, midY = empty.height() / 2;
     int top = 0, left = 0, bottom = empty.height() - 1, right = empty.width() - 1;
     while (top < midY && empty.pixel(midX, top) == navy)
@@ -945,7 +829,7 @@ void TestLook::picturesInTheirTwoColours()
         if (name == u"picHand" || name == u"picAlarmX")
             continue;
         ++checked;
-        const QSet<QRgb> colours = coloursOf(pictureOn(name, look::colour(look::Navy), ratio));
+        const QSet<QRgb> colours = coloursOf(pictureOn(name, look::colour(look::PageGround), ratio));
         if (colours != twoColours)
             blended << QStringLiteral("%1: %2 colours").arg(name).arg(colours.size());
     }
@@ -954,7 +838,7 @@ void TestLook::picturesInTheirTwoColours()
     QWidget* diamond = support::control(support::screenAt(11), QStringLiteral("Image2"), 40);
     QImage stretched((QSizeF(diamond->size()) * ratio).toSize(), QImage::Format_RGB32);
     stretched.setDevicePixelRatio(ratio);
-    stretched.fill(look::colour(look::Navy));
+    stretched.fill(look::colour(look::PageGround));
     diamond->render(&stretched, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     if (const QSet<QRgb> colours = coloursOf(stretched); colours != twoColours)
         blended << QStringLiteral("stretched diamond: %1 colours").arg(colours.size());

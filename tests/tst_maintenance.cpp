@@ -33,7 +33,7 @@ Selection selectionOn(Screen* page, const QList<int>& keys)
         if (!diamond || diamond->isVisibleTo(page) == (hand && hand->isVisibleTo(page)))
             seen.hands << -k; // a row showing both markers or neither
         const QLabel* caption = page->control<QLabel>(QStringLiteral("Label2"), k);
-        if (caption && caption->palette().color(QPalette::WindowText) == look::colour(look::Orange))
+        if (caption && caption->palette().color(QPalette::WindowText) == look::colour(look::SelectedCaption))
             seen.orange << k;
     }
     return seen;
@@ -84,6 +84,7 @@ class TestMaintenance : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void roadOfOneTouch();
     void menuRowsOpenTheirScreens_data();
     void menuRowsOpenTheirScreens();
@@ -93,6 +94,13 @@ private slots:
 };
 
 void TestMaintenance::initTestCase() { support::startProgram(); }
+
+// Every case starts on the single-channel screen, the menus' captions as they were built.
+void TestMaintenance::init()
+{
+    support::freshListRows();
+    show(0);
+}
 
 // Maintenance key on the single-channel screen, "Calibration" selected, Down to "Indication
 // Check", Enter to its page, Back to the menu with the hand on its first row again.

@@ -1,6 +1,7 @@
 // The check pages, the timing pages and the per-channel option pages: activation, the Down
 // walk, Back and Home, the own Enter messages and the per-row option lists.
 #include "activation.h"
+#include "list_pages.h"
 #include "look.h"
 #include "module1.h"
 #include "screen.h"
@@ -43,8 +44,8 @@ QStringList rowMarks(Screen* page, const QList<int>& keys)
                      .arg(handShown == diamondShown ? QStringLiteral("both-or-none")
                           : handShown               ? QStringLiteral("hand")
                                                     : QStringLiteral("diamond"))
-                     .arg(colour == look::colour(look::Orange)  ? QStringLiteral("orange")
-                          : colour == look::colour(look::White) ? QStringLiteral("white")
+                     .arg(colour == look::colour(look::SelectedCaption) ? QStringLiteral("orange")
+                          : colour == look::colour(look::LeftCaption)     ? QStringLiteral("white")
                                                                 : colour.name());
     }
     return marks;
@@ -107,6 +108,7 @@ class TestMaintenancePages : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void listPages_data();
     void listPages();
     void ownEnterMessages_data();
@@ -123,6 +125,14 @@ private slots:
 void TestMaintenancePages::initTestCase()
 {
     support::startProgram();
+}
+
+// Every case starts with no list open and the captions as the pages were built.
+void TestMaintenancePages::init()
+{
+    support::freshListRows();
+    shared().blnMenuOpen = false;
+    closeEveryDropMenu();
 }
 
 // Each page selects its first row on every activation and sets the return screen, the Down key

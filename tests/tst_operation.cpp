@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -246,7 +247,7 @@ void TestOperation::tenReturnsStartNoCycle()
 // that ran a cycle comes early; one that restarted the clock holds the cycles back for good.
 void TestOperation::cyclesKeepTheirRhythm()
 {
-    const support::Swapped<int> period(timing().cycleMs, kRhythmMs);
+    const QScopedValueRollback<int> period(timing().cycleMs, kRhythmMs);
     cntlGetNum own;
     QElapsedTimer clock;
     QList<qint64> at;
@@ -267,7 +268,7 @@ void TestOperation::cyclesKeepTheirRhythm()
 // A real modal box stays open until several cycles have come; they go on meanwhile.
 void TestOperation::modalMessageBoxKeepsTheCycles()
 {
-    const support::Swapped<int> period(timing().cycleMs, kRhythmMs);
+    const QScopedValueRollback<int> period(timing().cycleMs, kRhythmMs);
     cntlGetNum own;
     own.setBlnGetNum(true);
     QSignalSpy spy(&own, &cntlGetNum::newCycle);
@@ -423,7 +424,7 @@ void TestOperation::upAndDownOffTheRingDoNothing()
         key("cmdUpArrow", 3120, 480, 495, 255),
         key("cntlDownArrow", 3120, 2880, 495, 255),
     });
-    const support::Swapped<Screen*> entry(shared().frmScreens[1900], &page);
+    const QScopedValueRollback<Screen*> entry(shared().frmScreens[1900], &page);
     ShowScreen(1900);
     support::settle();
     shared().intChannel = 3;

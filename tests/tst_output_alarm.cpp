@@ -82,7 +82,9 @@ private slots:
 
     void init()
     {
-        // Every test starts on the "Commissioning" menu with every list closed.
+        // Every test starts on the "Commissioning" menu with every list closed and the captions
+        // as the pages were built.
+        support::freshListRows();
         go(100);
         shared().blnMenuOpen = false;
         closeEveryDropMenu();
@@ -130,7 +132,7 @@ private slots:
             QCOMPARE(handOn(page, k), k == first);
             QCOMPARE(shown(page, "Image2", k), k != first);
         }
-        QCOMPARE(captionColour(page, first), look::colour(look::Orange));
+        QCOMPARE(captionColour(page, first), look::colour(look::SelectedCaption));
         const Module1& state = shared();
         QCOMPARE(state.intRowStep, 1);
         QCOMPARE(state.intRowCursor, first);
@@ -183,7 +185,7 @@ private slots:
         QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(active(), support::screenAt(shows));
         QCOMPARE(shared().intEnterTarget, row);
-        QCOMPARE(captionColour(page, row), look::colour(look::Orange));
+        QCOMPARE(captionColour(page, row), look::colour(look::SelectedCaption));
         if (shows == screen) { // the page stays with the hand where it was
             QCOMPARE(shared().intRowCursor, row);
             QVERIFY(handOn(page, row));
@@ -318,11 +320,11 @@ private slots:
         support::click(QStringLiteral("cmdDoorReject1"));
         QCOMPARE(active(), page);
         QVERIFY(handOn(page, first));
-        QCOMPARE(captionColour(page, first), look::colour(look::Orange));
-        QCOMPARE(captionColour(page, entered), look::colour(look::Orange));
+        QCOMPARE(captionColour(page, first), look::colour(look::SelectedCaption));
+        QCOMPARE(captionColour(page, entered), look::colour(look::SelectedCaption));
         down(downs + 1);
-        QCOMPARE(captionColour(page, first), look::colour(look::White));
-        QCOMPARE(captionColour(page, entered), look::colour(look::White));
+        QCOMPARE(captionColour(page, first), look::colour(look::LeftCaption));
+        QCOMPARE(captionColour(page, entered), look::colour(look::LeftCaption));
     }
 
     // "Hysteresis" leads out of the alarm pages: the second range table, whose Back shows

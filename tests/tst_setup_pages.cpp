@@ -174,9 +174,11 @@ void TestSetupPages::initTestCase()
         QVERIFY2(page(n) && page(n)->control(QStringLiteral("Command1")), qPrintable(QString::number(n)));
 }
 
-// Every way to these pages passes a Down key press: no list open, the flag cleared.
+// Every way to these pages passes a Down key press: no list open, the flag cleared. The
+// captions as the pages were built, whatever an earlier case left orange.
 void TestSetupPages::init()
 {
+    support::freshListRows();
     shared().blnMenuOpen = false;
     closeEveryDropMenu();
 }
@@ -215,7 +217,7 @@ void TestSetupPages::activationAndWalk()
         for (int k : rows) {
             QVERIFY2(shownOn(shown, QStringLiteral("Image1"), k) == (k == selected), qPrintable(QString::number(k)));
             QVERIFY2(shownOn(shown, QStringLiteral("Image2"), k) == (k != selected), qPrintable(QString::number(k)));
-            QCOMPARE(captionColour(shown, k), look::colour(k == selected ? look::Orange : look::White));
+            QCOMPARE(captionColour(shown, k), look::colour(k == selected ? look::SelectedCaption : look::LeftCaption));
         }
         down();
     }
@@ -274,7 +276,7 @@ void TestSetupPages::ownEnter()
         QCOMPARE(activeScreen(), page(shows));
         QVERIFY(!start->isVisible());
         QCOMPARE(int(shared().intEnterTarget), row);
-        QCOMPARE(captionColour(start, row), look::colour(look::Orange));
+        QCOMPARE(captionColour(start, row), look::colour(look::SelectedCaption));
     } else {
         QCOMPARE(capture.texts, QStringList{demoMessageText({message}, kClosing)});
         QCOMPARE(activeScreen(), start);
@@ -349,9 +351,9 @@ void TestSetupPages::subPagesComeBackWithTwoOrangeCaptions()
     QVERIFY(shownOn(back, QStringLiteral("Image1"), first));
     QVERIFY(!shownOn(back, QStringLiteral("Image1"), entered));
     for (int k = first; k <= shared().intRowLast; ++k)
-        QCOMPARE(captionColour(back, k), look::colour(k == first || k == entered ? look::Orange : look::White));
+        QCOMPARE(captionColour(back, k), look::colour(k == first || k == entered ? look::SelectedCaption : look::LeftCaption));
     down(downs + 1); // the hand passes the entered row
-    QCOMPARE(captionColour(back, entered), look::colour(look::White));
+    QCOMPARE(captionColour(back, entered), look::colour(look::LeftCaption));
 }
 
 void TestSetupPages::calibrationListOpensAndCloses_data()

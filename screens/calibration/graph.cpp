@@ -45,7 +45,7 @@ StripWindow stripWindow(qsizetype pointCount, double axisMinimum, double axisMax
     return window;
 }
 
-TrendGraph::TrendGraph(QWidget* parent) : QWidget(parent), m_plotColour(look::colour(look::Black))
+TrendGraph::TrendGraph(QWidget* parent) : QWidget(parent), m_plotColour(look::colour(look::GraphPlotArea))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -84,7 +84,7 @@ QRectF TrendGraph::plotArea() const
 void TrendGraph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), look::colour(look::Navy));
+    painter.fillRect(rect(), look::colour(look::GraphGround));
     const QRectF area = plotArea();
     painter.fillRect(area, m_plotColour);
 

@@ -17,7 +17,7 @@ namespace {
 // The channel box of the walk pages: navy 12 pt bold on white.
 Ctl channelBox(int left, int top)
 {
-    return textBox("Text9", left, top, 615, 315, "Ch 1").pt(12).colours(look::Navy, look::White);
+    return textBox("Text9", left, top, 615, 315, "Ch 1").pt(12).colours(look::ChannelBoxText, look::ChannelBoxGround);
 }
 
 // An instruction or fixed label: white 12 pt bold.

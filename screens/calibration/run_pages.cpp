@@ -96,8 +96,8 @@ Page runPage(const RunPageLayout& l)
     Page page{
         title(l.titleText, l.title.left, l.title.top, l.titleWidth),
         rule(l.ruleX1, l.ruleY, l.ruleX2).named("Line2"),
-        label("LbHoldTime", l.hold.left, l.hold.top, 1335, 255, l.holdText).pt(9.75).backColour(look::Orange).centred(),
-        textBox(l.channelBox, l.channel.left, l.channel.top, 615, 315, "Ch 1").pt(12).colours(look::Navy, look::White),
+        label("LbHoldTime", l.hold.left, l.hold.top, 1335, 255, l.holdText).pt(9.75).backColour(look::HoldTimeGround).centred(),
+        textBox(l.channelBox, l.channel.left, l.channel.top, 615, 315, "Ch 1").pt(12).colours(look::ChannelBoxText, look::ChannelBoxGround),
         textBox("Text3", l.text3.left, l.text3.top, 915, 255, "25% O2").pt(8.25),
         textBox("Text2", l.text2.left, l.text2.top, 795, 195, "1% O2").pt(8.25),
         textBox("Text1", l.text1.left, l.text1.top, 795, 375, l.text1Text).aligned(l.text1Align).maxLen(4),

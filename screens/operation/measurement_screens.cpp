@@ -35,10 +35,10 @@ Page singleChannelPage()
         label("Label5", 840, 3060, 855, 375, "Ave- c").pt(12),
         textBox("AVG_C", 2340, 3120, 615, 285).maxLen(kReadingBoxLength),
         label("Label9", 2940, 3180, 495, 255, "% O2"),
-        textBox("Text18", 720, 3480, 975, 255, "Warmup").centred().backColour(look::Orange),
-        button("Command1", 60, 3480, 495, 255, "Quit ").backColour(look::Cyan),
+        textBox("Text18", 720, 3480, 975, 255, "Warmup").centred().backColour(look::WarmupGround),
+        button("Command1", 60, 3480, 495, 255, "Quit ").backColour(look::QuitFace),
         key("cmdGraph", 3900, 60),
-        ownButton("Inspection_menu", 3900, 1020, "picMagnifier", 975, 900).backColour(look::Blue),
+        ownButton("Inspection_menu", 3900, 1020, "picMagnifier", 975, 900).backColour(look::MagnifierFace),
         ownButton("Error", 3900, 1920, "picAlarmX", 975, 900),
         key("cmdMaint_menu", 3900, 2820),
     };
@@ -79,7 +79,7 @@ Page overviewPage()
         box("Text16", 2040, 2220, 495, 255, "Ch8"),
         reading(8, 2400, 2460),
         box("Text8", 3240, 2520, 255, 255, "%"),
-        box("Text18", 480, 3480, 1215, 255, "Warmup").centred().backColour(look::Orange),
+        box("Text18", 480, 3480, 1215, 255, "Warmup").centred().backColour(look::WarmupGround),
         key("cmdGraph", 3960, 60),
         ownButton("Command2", 3960, 1020, "picMagnifier", 975, 900),
         ownButton("Command3", 3960, 1920, "picAlarmX", 975, 900),
@@ -144,8 +144,8 @@ main_screen_view1::main_screen_view1() : Screen(QStringLiteral("main_screen_view
     whenBuilt([this] {
         auto* quit = need(QStringLiteral("Command1"));
         QPalette face = quit->palette();
-        face.setColor(QPalette::Button, look::colour(look::Cyan));
-        face.setColor(QPalette::ButtonText, look::colour(look::Black));
+        face.setColor(QPalette::Button, look::colour(look::QuitFace));
+        face.setColor(QPalette::ButtonText, look::colour(look::ButtonCaption));
         quit->setPalette(face);
 
         auto* simulation = new cntlGetNum(this);

@@ -65,7 +65,7 @@ TrendChart::TrendChart(trend::Chart chart, QWidget* parent) : QWidget(parent), m
 {
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, look::colour(look::Navy));
+    p.setColor(QPalette::Window, look::colour(look::ChartGround));
     setPalette(p);
 }
 
@@ -85,7 +85,7 @@ void TrendChart::paintEvent(QPaintEvent*)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor navy = look::colour(look::Navy), black = look::colour(look::Black);
+    const QColor navy = look::colour(look::ChartGround), black = look::colour(look::ChartAxes);
     if (!c.chartArea.isEmpty())
         painter.fillRect(QRectF(at(c.chartArea.left(), c.chartArea.top()), at(c.chartArea.right(), c.chartArea.bottom())), navy);
     if (c.plotFilled)

@@ -31,7 +31,8 @@ struct LegendSquare {
     uint32_t back;
 };
 
-// The legend squares Label4 .. Label14, left to right.
+// The legend squares Label4 .. Label14, left to right, their captions black.
+constexpr uint32_t kLegendCaption = 0x00000000;
 constexpr LegendSquare kLegend[] = {
     {"1", 0x0000FFFF}, {"2", 0x0080C0FF}, {"3", 0x00FF80FF}, {"4", 0x00FF00FF},
     {"5", 0x00800080}, {"6", 0x00FFC0C0}, {"7", 0x00FF8080}, {"8", 0x0080FF80},
@@ -45,7 +46,7 @@ Page legend(int firstLeft)
     Page squares;
     for (size_t i = 0; i < std::size(kLegend); ++i)
         squares.push_back(label(kLegendNames[i], firstLeft + 180 * int(i), 180, 195, 195, kLegend[i].caption)
-                              .centred().regular().colours(look::Black, kLegend[i].back));
+                              .centred().regular().colours(kLegendCaption, kLegend[i].back));
     return squares;
 }
 

@@ -9,6 +9,8 @@
 #include "timing.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -16,6 +18,25 @@
 namespace support {
 
 namespace {
+
+// The colour each row caption (Label2(k)) of a page had when the page was built.
+QHash<QLabel*, QColor>& builtCaptions()
+{
+    static QHash<QLabel*, QColor> captions;
+    return captions;
+}
+
+// Notes the row captions of every page as it is built, after the page's own building steps;
+// building nothing itself.
+void noteCaptionsWhenBuilt()
+{
+    for (Screen* screen : allScreens())
+        screen->whenBuilt([screen] {
+            for (QLabel* caption : screen->findChildren<QLabel*>())
+                if (caption->objectName().startsWith(u"Label2("))
+                    builtCaptions().insert(caption, caption->palette().color(QPalette::WindowText));
+        });
+}
 
 void start(const std::optional<Timing>& shortened)
 {
@@ -33,6 +54,7 @@ void start(const std::optional<Timing>& shortened)
     if (shortened)
         timing() = *shortened;
     startUp();
+    noteCaptionsWhenBuilt();
     settle();
 }
 
@@ -41,6 +63,18 @@ void start(const std::optional<Timing>& shortened)
 void startProgram(int cycleMs, int stepMs, int blinkMs) { start(Timing{cycleMs, stepMs, blinkMs}); }
 
 void startProgramOnItsOwnTimes() { start(std::nullopt); }
+
+void freshListRows()
+{
+    for (auto it = builtCaptions().cbegin(); it != builtCaptions().cend(); ++it) {
+        QPalette colours = it.key()->palette();
+        colours.setColor(QPalette::WindowText, it.value());
+        it.key()->setPalette(colours);
+    }
+    Module1& state = shared();
+    state.intRowCursor = state.intRowFirst = state.intRowLast = state.intRowStep = 0;
+    state.intEnterTarget = 0;
+}
 
 void settle()
 {

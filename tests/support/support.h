@@ -2,8 +2,12 @@
 // Shared helpers of the tests: start the program, click by control name, capture messages.
 #include "screen.h"
 
+#include <QColor>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <source_location>
 
 namespace support {
@@ -20,6 +24,12 @@ void settle();
 
 Screen* screen(const QString& name);
 Screen* screenAt(int number);
+
+// Puts the list rows of every page back as start-up left them, for a case that must not see
+// what an earlier one left there: each row caption in the colour its page was built with, and
+// no row walk under way (the row cursor, the first, last and step and the Enter target zero).
+// The lists and the active screen are the case's own to set.
+void freshListRows();
 
 // Clicks the named control of the active screen in its middle, then settles. A control that
 // is not there fails the running test (and clicks nothing).
@@ -44,20 +54,25 @@ T* control(Screen* screen, const QString& name, int index = -1,
     return spare;
 }
 
-// Puts a value in place for the guard's lifetime and then puts back what was there, also when
-// a check ends the test early: a screen-table entry, a shared flag.
-template <typename T>
-class Swapped {
+// Passes the events of the object it filters to a function.
+class EventWatch : public QObject {
 public:
-    Swapped(T& place, T value) : m_place(place), m_before(place) { m_place = value; }
-    ~Swapped() { m_place = m_before; }
-    Swapped(const Swapped&) = delete;
-    Swapped& operator=(const Swapped&) = delete;
+    explicit EventWatch(std::function<void(QEvent*)> seen) : m_seen(std::move(seen)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_seen(event);
+        return false;
+    }
 
 private:
-    T& m_place;
-    T m_before;
+    std::function<void(QEvent*)> m_seen;
 };
+
+// A colour as the page tables give it, &H00BBGGRR&, worked out here rather than by the program.
+inline QColor tableColour(uint32_t bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
 
 // Collects the program's messages instead of showing boxes, while it lives.
 class MessageCapture {
