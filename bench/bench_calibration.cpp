@@ -5,8 +5,9 @@
 #include "module1.h"
 #include "run_pages.h"
 #include "settings_database.h"
+#include "showing.h"
 #include "startup.h"
-#include "ui.h"
+#include "timing.h"
 #include "widgets.h"
 
 #include <QApplication>

@@ -6,11 +6,13 @@
 // Usage: bench_pages [runs]   Prints figures; never fails.
 #include "private_display.h"
 
+#include "activation.h"
+#include "messages.h"
 #include "module1.h"
 #include "screen.h"
 #include "settings_database.h"
+#include "showing.h"
 #include "startup.h"
-#include "ui.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -6,10 +6,12 @@
 //   bench_simulation [SECONDS [BARE_SECONDS]]   cadence run of the program (default 20 s) and,
 //                                              first, of the bare window (default the same, at most 20 s)
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "random_source.h"
 #include "reading_simulation.h"
 #include "screen.h"
+#include "showing.h"
 #include "startup.h"
-#include "ui.h"
+#include "timing.h"
 #include "widgets.h"
 
 #include <QApplication>

@@ -1,11 +1,12 @@
 #include "number_entry.h"
 
+#include "messages.h"
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
 #include "setting_boxes.h"
 #include "settings_database.h"
-#include "ui.h"
+#include "showing.h"
 #include "widgets.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "setting_boxes.h"
 
+#include "messages.h"
 #include "screen.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <vector>

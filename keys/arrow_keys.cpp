@@ -1,10 +1,11 @@
 #include "arrow_keys.h"
 
+#include "activation.h"
 #include "module1.h"
 #include "navigation_keys.h"
 #include "number_texts.h"
 #include "screen.h"
-#include "ui.h"
+#include "showing.h"
 
 #include <QLabel>
 #include <cstdint>

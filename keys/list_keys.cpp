@@ -1,12 +1,13 @@
 #include "list_keys.h"
 
+#include "activation.h"
 #include "drop_menus.h"
 #include "list_pages.h"
 #include "look.h"
 #include "module1.h"
 #include "navigation_keys.h"
 #include "screen.h"
-#include "ui.h"
+#include "showing.h"
 
 
 void cmdDownArrow2::UserControl_Click()

@@ -1,10 +1,12 @@
 #include "list_pages.h"
 
+#include "activation.h"
 #include "drop_menus.h"
 #include "look.h"
+#include "messages.h"
 #include "module1.h"
 #include "screen.h"
-#include "ui.h"
+#include "showing.h"
 #include "widgets.h"
 
 #include <QLabel>

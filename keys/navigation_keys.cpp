@@ -1,10 +1,11 @@
 #include "navigation_keys.h"
 
+#include "activation.h"
 #include "drop_menus.h"
 #include "list_pages.h"
 #include "module1.h"
 #include "screen.h"
-#include "ui.h"
+#include "showing.h"
 #include "widgets.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "look.h"
 #include "page_builder.h"
 #include "screen.h"
-#include "ui.h"
+#include "showing.h"
 #include "window_states.h"
 
 #include <QEvent>

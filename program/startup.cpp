@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "activation.h"
 #include "calibration_screens.h"
 #include "entry_screens.h"
 #include "key_controls.h"
@@ -8,7 +9,7 @@
 #include "module1.h"
 #include "note_windows.h"
 #include "operation_screens.h"
-#include "ui.h"
+#include "showing.h"
 
 #include "look.h"
 

@@ -1,11 +1,13 @@
 #include "page_shooter.h"
 
+#include "messages.h"
 #include "module1.h"
 #include "offscreen_quiet.h"
 #include "screen.h"
 #include "settings_database.h"
+#include "showing.h"
 #include "startup.h"
-#include "ui.h"
+#include "timing.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,7 +1,7 @@
 // Writes a PNG of every registered screen into a folder: "<number>_<name>.png".
 // Usage: page_shots [folder]   (run offscreen: QT_QPA_PLATFORM=offscreen)
 #include "page_shooter.h"
-#include "ui.h"
+#include "showing.h"
 
 #include <QApplication>
 #include <QDir>

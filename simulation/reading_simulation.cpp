@@ -1,7 +1,8 @@
 #include "reading_simulation.h"
 
 #include "number_texts.h"
-#include "ui.h"
+#include "random_source.h"
+#include "timing.h"
 
 #include <cmath>
 

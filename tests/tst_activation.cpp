@@ -1,10 +1,12 @@
 // Activation: after the showing handler, on a press on another window of the program, when the
 // active tour window closes; and the one decision that presses, focus changes and closed tour
 // windows meet in.
+#include "activation.h"
+#include "messages.h"
 #include "module1.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The blink timers: the order of their ticks and their own clock.
 #include "blink_timers.h"
 #include "support.h"
-#include "ui.h"
+#include "timing.h"
 
 #include <QElapsedTimer>
 #include <QScopedValueRollback>

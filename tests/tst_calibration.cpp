@@ -1,6 +1,7 @@
 // Calibration: the run profiles as plain functions, the strip window of the trend graph, and on
 // the running program the timed runs, the calibration-finished page, the settings check page
 // and both calibration roads walked with the keys.
+#include "activation.h"
 #include "blink_timers.h"
 #include "graph.h"
 #include "list_pages.h"
@@ -9,8 +10,9 @@
 #include "run_engine.h"
 #include "run_pages.h"
 #include "settings_database.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
+#include "timing.h"
 #include "widgets.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The colours of the pages: each page's table values and the colours the rules give a row.
 #include "look.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QLabel>

@@ -1,12 +1,13 @@
 // Tests of the entry area: the number-entry screen on its settings file. The settings layer
 // alone is tested in tst_settings.
+#include "activation.h"
 #include "module1.h"
 #include "number_entry.h"
 #include "screen.h"
 #include "settings_database.h"
 #include "settings_fixtures.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QClipboard>

@@ -1,12 +1,13 @@
 // The panel keys: the Back rule, the fixed-target keys, walking list pages with the Down key,
 // the two Enter keys and the drop menus.
+#include "activation.h"
 #include "list_pages.h"
 #include "look.h"
 #include "module1.h"
 #include "page_builder.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QLabel>

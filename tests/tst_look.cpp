@@ -9,8 +9,8 @@
 #include "module1.h"
 #include "pictures.h"
 #include "settings_database.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QDir>

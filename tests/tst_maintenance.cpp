@@ -1,10 +1,11 @@
 // The maintenance and setup menus: the road of one touch, the rows of the root menus, their
 // Back and Home keys, and the indication-check page.
+#include "activation.h"
 #include "look.h"
 #include "module1.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 
 #include <QLabel>
 #include <QRegularExpression>

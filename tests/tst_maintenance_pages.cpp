@@ -1,11 +1,12 @@
 // The check pages, the timing pages and the per-channel option pages: activation, the Down
 // walk, Back and Home, the own Enter messages and the per-row option lists.
+#include "activation.h"
 #include "list_pages.h"
 #include "look.h"
 #include "module1.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QLabel>

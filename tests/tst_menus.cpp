@@ -2,10 +2,11 @@
 // each row the test reads where the hand stands (the how-manieth row from the top), the caption
 // beside it, and what Enter opens, so a row whose caption and target stand in another row's
 // place fails even where the number of presses and the target still agree.
+#include "activation.h"
 #include "module1.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,10 +1,11 @@
 // The message box itself, as the user meets it: opened by a page's own Enter with no hook in
 // the way, it is modal, titled "Simpanel", shows its text with no icon and offers one OK button,
 // whose press closes it and leaves the page as it was.
+#include "activation.h"
 #include "module1.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,9 @@
 // The tour windows: where their buttons lead, how they stand beside the panel, their close box,
 // their window states.
+#include "activation.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

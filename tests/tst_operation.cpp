@@ -1,13 +1,17 @@
 // The measurement screens, the detail pages and the alarm page on the running program: what
 // every cycle writes, the rhythm of the cycles, the touches of the overview, the arrow keys and
 // the blinking alarm keys.
+#include "activation.h"
 #include "blink_timers.h"
+#include "messages.h"
 #include "module1.h"
 #include "page_builder.h"
+#include "random_source.h"
 #include "reading_simulation.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
+#include "timing.h"
 #include "widgets.h"
 
 #include <QApplication>

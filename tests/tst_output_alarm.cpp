@@ -1,11 +1,13 @@
 // Tests of the analog-output and alarm setup pages: "mA- output setup" (102), the output
 // preset page (311), the output range tables (310, 312, 313), "Alarm setup" (103) and the
 // set-point tables (314, 315, 316).
+#include "activation.h"
 #include "list_pages.h"
 #include "look.h"
+#include "messages.h"
 #include "module1.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QLabel>

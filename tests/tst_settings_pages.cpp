@@ -1,12 +1,13 @@
 // Tests of the pages that read the settings database when they activate (display setup,
 // calibration setup, the semi-automatic settings check and number entry) on settings files that
 // cannot be read: what the user is told, what the boxes show, and that the file stays as it was.
+#include "activation.h"
 #include "module1.h"
 #include "screen.h"
 #include "settings_database.h"
 #include "settings_fixtures.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QDir>

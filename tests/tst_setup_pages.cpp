@@ -1,13 +1,16 @@
 // Tests of the calibration setup and timing pages (82, 91) and the display setup and trend graph
 // pages (81, 92): activation, the Down walk, the own Enter buttons, the option lists, the values
 // read from the settings database and the number-entry round trip.
+#include "activation.h"
 #include "list_pages.h"
 #include "look.h"
+#include "messages.h"
 #include "module1.h"
 #include "number_texts.h"
 #include "settings_database.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
+#include "timing.h"
 #include "widgets.h"
 
 #include <QDir>

@@ -1,9 +1,11 @@
 // Showing screens and messages: a number no screen is registered under, the pages' sizes and
 // place, the demonstration message.
+#include "activation.h"
+#include "messages.h"
 #include "module1.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
 
 #include <QGuiApplication>
 #include <QScreen>

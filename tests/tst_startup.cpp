@@ -1,5 +1,6 @@
 // Start-up: the screen table it fills, the pages it builds (only those it shows or writes;
 // every other page is built when first needed) and the program's own time constants.
+#include "activation.h"
 #include "blink_timers.h"
 #include "graph.h"
 #include "manual_walk.h"
@@ -7,8 +8,9 @@
 #include "page_builder.h"
 #include "run_pages.h"
 #include "screen.h"
+#include "showing.h"
 #include "support.h"
-#include "ui.h"
+#include "timing.h"
 #include "widgets.h"
 
 #include <QCheckBox>

@@ -1,9 +1,10 @@
 // The trend screens and the graph channel selection page.
+#include "activation.h"
 #include "look.h"
 #include "module1.h"
+#include "showing.h"
 #include "support.h"
 #include "trend_chart.h"
-#include "ui.h"
 
 #include <QLabel>
 #include <QTest>

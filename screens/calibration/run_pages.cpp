@@ -1,5 +1,6 @@
 #include "run_pages.h"
 
+#include "activation.h"
 #include "blink_timers.h"
 #include "graph.h"
 #include "manual_walk.h"
@@ -7,7 +8,8 @@
 #include "module1.h"
 #include "number_texts.h"
 #include "page_builder.h"
-#include "ui.h"
+#include "showing.h"
+#include "timing.h"
 #include "walk_page.h"
 #include "widgets.h"
 

@@ -4,7 +4,6 @@
 #include "list_pages.h"
 #include "module1.h"
 #include "static_tables.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "module1.h"
 #include "page_builder.h"
 #include "setting_boxes.h"
-#include "ui.h"
+#include "showing.h"
 #include "widgets.h"
 
 #include <array>

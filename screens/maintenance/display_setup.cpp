@@ -4,7 +4,6 @@
 #include "list_pages.h"
 #include "page_builder.h"
 #include "setting_boxes.h"
-#include "ui.h"
 #include "widgets.h"
 
 using namespace builder;

@@ -2,7 +2,6 @@
 
 #include "list_pages.h"
 #include "page_builder.h"
-#include "ui.h"
 
 using namespace builder;
 

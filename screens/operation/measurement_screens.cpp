@@ -1,11 +1,12 @@
 #include "measurement_screens.h"
 
+#include "activation.h"
 #include "arrow_keys.h"
 #include "blink_timers.h"
 #include "module1.h"
 #include "page_builder.h"
 #include "reading_simulation.h"
-#include "ui.h"
+#include "showing.h"
 #include "widgets.h"
 
 #include <QGuiApplication>

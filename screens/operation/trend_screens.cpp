@@ -4,8 +4,8 @@
 #include "list_pages.h"
 #include "page_builder.h"
 #include "screen.h"
+#include "showing.h"
 #include "trend_chart.h"
-#include "ui.h"
 #include "widgets.h"
 
 #include <QMouseEvent>

@@ -1,10 +1,12 @@
 #include "support.h"
 
+#include "activation.h"
+#include "messages.h"
 #include "module1.h"
 #include "offscreen_quiet.h"
 #include "settings_database.h"
 #include "startup.h"
-#include "ui.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QHash>

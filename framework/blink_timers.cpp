@@ -1,6 +1,6 @@
 #include "blink_timers.h"
 
-#include "ui.h"
+#include "timing.h"
 
 #include <QWidget>
 

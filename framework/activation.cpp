@@ -1,26 +1,19 @@
-#include "ui.h"
+#include "activation.h"
 
 #include "screen.h"
-#include "module1.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QAbstractButton>
 #include <QElapsedTimer>
-#include <QIcon>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <cstdlib>
-#include <random>
 
 namespace {
 
 QPointer<Screen> g_active;
 QPointer<Screen> g_lastPanelPage; // the panel page shown last
-MessageHook g_messageHook;
 
 // The screen that the program has asked the window system to focus, until the window
 // system reports that it has, or the move has had its time.
@@ -108,47 +101,16 @@ protected:
     }
 };
 
-std::mt19937_64& generator()
-{
-    static std::mt19937_64 engine; // default seed, never seeded again
-    return engine;
-}
-
 } // namespace
-
-Timing& timing()
-{
-    static Timing constants;
-    return constants;
-}
 
 Screen* activeScreen() { return g_active; }
 
-void switchToScreen(Screen* screen)
+void activateShown(Screen* screen)
 {
-    if (!screen)
-        return;
-    if (g_active && g_active != screen)
-        g_active->hide();
-    screen->placeOnFirstShow();
-    screen->show();
     if (screen->style() == Screen::Style::PanelPage)
         g_lastPanelPage = screen;
     makeActive(screen);
     queueActivation(screen);
-}
-
-void ShowScreen(int n)
-{
-    if (n < 0 || n > kLastScreenNumber)
-        return;
-    switchToScreen(shared().frmScreens[size_t(n)]);
-}
-
-void showBeside(Screen* screen)
-{
-    screen->placeOnFirstShow();
-    screen->show();
 }
 
 void windowActivated(Screen* screen, ActivationReport report)
@@ -181,48 +143,4 @@ void installActivationWatch()
         watch = new ActivationWatch;
         qApp->installEventFilter(watch);
     }
-}
-
-void setMessageHook(MessageHook hook) { g_messageHook = std::move(hook); }
-
-void MessageBox(const QString& text)
-{
-    const QString title = QStringLiteral("Simpanel");
-    if (g_messageHook) {
-        g_messageHook(title, text);
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, g_active);
-    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
-        ok->setIcon(QIcon()); // no icon, also where the desktop style gives buttons one
-    box.exec();
-    // Give the keyboard back to the page, as a desktop program does when its message closes;
-    // the page is already the active screen, so no activation runs.
-    if (g_active && g_active->isVisible())
-        g_active->activateWindow();
-}
-
-QString demoMessageText(const QStringList& lines, const QString& closing)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + u'\n';
-    return text + closing;
-}
-
-void DemoMessage(const QStringList& lines, const QString& closing)
-{
-    MessageBox(demoMessageText(lines, closing));
-}
-
-double Rnd()
-{
-    return double(generator()() >> 11) * 0x1.0p-53; // 53 random bits: always below 1
-}
-
-void resetRnd() { generator().seed(std::mt19937_64::default_seed); }
-
-void endProgram()
-{
-    std::_Exit(0);
 }

@@ -1,0 +1,7 @@
+#include "timing.h"
+
+Timing& timing()
+{
+    static Timing constants;
+    return constants;
+}
