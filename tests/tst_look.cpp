@@ -405,7 +405,8 @@ void TestLook::textsShowTheirWholeInk()
     });
     QVERIFY(checked > 500);
     QVERIFY2(none(cut), "ink cut by the box");
-    QVERIFY2(named.empty(), qPrintable(QStringLiteral("not checked: ") + *named.begin()));
+    const QStringList unchecked(named.begin(), named.end());
+    QVERIFY2(named.empty(), qPrintable(QStringLiteral("not checked: ") + unchecked.join(u", ")));
 }
 
 // The channel captions and "%" boxes of the overview fit unstretched once the inner margin
