@@ -5,22 +5,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #if SIMPANEL_HAVE_XCB
-#include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
-
-namespace {
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-} // namespace
+#include "x_atoms.h"
 #endif
 
 void keepOutOfTaskBar(QWindow* window)

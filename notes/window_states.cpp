@@ -10,22 +10,13 @@
 #include <utility>
 
 #if SIMPANEL_HAVE_XCB
+#include "x_atoms.h"
+
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
 
 namespace {
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 // The toolkit remembers the last state it reported and reports a change only against it. When
 // the manager's record goes from maximised to normal and back faster than the toolkit reads
